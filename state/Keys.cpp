@@ -1,0 +1,26 @@
+#include "state/Keys.h"
+
+#include <fmt/format.h>
+
+namespace dw::keys {
+
+std::string MapHighScore(bool hard, int map) {
+    return fmt::format("map{}{}HighScore", hard ? "Hard" : "Easy", map);
+}
+std::string Chest(int slot) {
+    return fmt::format("Chest{}", slot);
+}
+std::string ChestOpening(int slot) {
+    return fmt::format("Chest{}-opening", slot);
+}
+std::string ContainerUnlocked(int slot) {
+    return fmt::format("ContainerUnlocked-{}", slot);
+}
+std::string WatchAd(int slot) {
+    return fmt::format("Watch_Ad_{}", slot - 1);
+}
+std::string NotificationId(int channel, int n) {
+    return fmt::format("channel-{}_notification-{}", channel, n);
+}
+
+}  // namespace dw::keys
