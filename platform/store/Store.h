@@ -1,0 +1,103 @@
+#pragma once
+// The stored settings: a flat store of 32-bit integers, 32-bit floats and texts that
+// outlives every run. Values live in memory, so reads are cheap enough for every frame;
+// only Save touches the database, writing every pending change in one transaction.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/Database.h"
+
+namespace dw {
+
+enum class ValueKind { Int, Float, Text };
+
+/// "int", "float" or "text".
+const char* KindName(ValueKind kind);
+std::optional<ValueKind> ParseKind(std::string_view name);
+
+/// Main thread only. Keys are compared byte for byte, case included.
+class Store {
+  public:
+    struct Entry {
+        std::string key;
+        ValueKind kind;
+        int intValue = 0;
+        float floatValue = 0.f;
+        std::string textValue;
+    };
+
+    static constexpr char kFileName[] = "settings.db";
+
+    /// The store in `dataDir`/settings.db, creating the folder and the file as needed.
+    /// A file that is not a usable settings database (not a database, damaged, someone
+    /// else's schema) is moved aside to "settings.db.corrupt-YYYYMMDD-HHMMSS" together with
+    /// its -wal/-shm files, an error line is logged and the store starts empty. When no
+    /// file can be used at all the store lives in memory only (also logged). Never null.
+    static std::unique_ptr<Store> Open(const std::filesystem::path& dataDir);
+    /// An empty store on a private in-memory database, for tests.
+    static std::unique_ptr<Store> InMemory();
+
+    /// Saves pending changes: dropping the store is the orderly end of a run.
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// True when the key holds a value of any kind (written, saved or not).
+    bool HasKey(std::string_view key) const;
+    /// Reads return `def` when the key is absent or holds another kind; the latter is a
+    /// bug in the caller and logs an error line (once per key). Reads never create keys.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.f) const;
+    std::string GetString(std::string_view key, const std::string& def = "") const;
+
+    /// Writes show in reads at once and become durable at the next Save. A write under
+    /// another kind replaces the key's kind (and logs an error line, once per key).
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    /// Writes every pending change in one committed transaction. Returns false when the
+    /// database refused it (logged); the changes then stay pending for the next Save.
+    bool Save();
+    bool HasPendingChanges() const { return !pending_.empty(); }
+
+    /// Every key in byte order of the keys, for tools.
+    std::vector<Entry> All() const;
+
+    /// The connection behind the store; other engine parts may keep their own tables in
+    /// it. Valid as long as the store lives. Do not open a transaction around Save.
+    Database& database() { return *db_; }
+    /// The database file; empty when the store lives in memory.
+    const std::filesystem::path& file() const { return db_->file(); }
+
+  private:
+    struct Value {
+        ValueKind kind = ValueKind::Int;
+        int intValue = 0;
+        float floatValue = 0.f;
+        std::string textValue;
+        bool pending = false;
+    };
+    using Map = std::map<std::string, Value, std::less<>>;
+
+    explicit Store(std::unique_ptr<Database> db);
+    bool Prepare();
+    bool Load();
+    const Value* Find(std::string_view key, ValueKind kind) const;
+    Value& Slot(std::string_view key, ValueKind kind);
+
+    std::unique_ptr<Database> db_;
+    Statement upsert_;
+    Map values_;
+    std::vector<Map::iterator> pending_;
+    mutable std::set<std::string, std::less<>> reportedKinds_;
+};
+
+}  // namespace dw

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/store/Database.h"
+#include "platform/store/Store.h"
+#include "support/TempDir.h"
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().native().starts_with("settings.db.corrupt-"))
+            found.push_back(e.path().filename());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class StoreFileTest : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    fs::path file = dir.path() / "settings.db";
+    CapturingLogSink log;
+};
+
+TEST_F(StoreFileTest, ValuesSurviveReopeningBitForBit) {
+    const int ints[] = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const float floats[] = {0.1f,
+                            1e-39f,  // subnormal
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    const std::string texts[] = {"",
+                                 " ",
+                                 "1|0|0|0|0|0|0|0|0",
+                                 "Zoë 🏎️💨 日本",
+                                 "it's \"quoted\"",
+                                 "'); DROP TABLE settings; --",
+                                 std::string("nul\0inside", 10),
+                                 "line\nbreak\ttab"};
+    {
+        auto store = Store::Open(dir.path());
+        ASSERT_EQ(store->file(), file);
+        for (std::size_t i = 0; i < std::size(ints); ++i)
+            store->SetInt("i" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            store->SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            store->SetString(texts[i] + "#key", texts[i]);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Store::Open(dir.path());
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(store->GetInt("i" + std::to_string(i)), ints[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("f" + std::to_string(i), 7.f)),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << "float " << i;
+    for (const std::string& t : texts) EXPECT_EQ(store->GetString(t + "#key", "absent"), t);
+    EXPECT_EQ(store->All().size(), std::size(ints) + std::size(floats) + std::size(texts));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
+TEST_F(StoreFileTest, CreatesTheDataFolder) {
+    const fs::path nested = dir.path() / "share" / "dunewhirl";
+    Store::Open(nested)->SetInt("CarIndex", 2);
+    EXPECT_TRUE(fs::is_regular_file(nested / "settings.db"));
+    EXPECT_EQ(Store::Open(nested)->GetInt("CarIndex"), 2);
+}
+
+TEST_F(StoreFileTest, LaterSavesOverwriteAndDroppingTheStoreSaves) {
+    {
+        auto store = Store::Open(dir.path());
+        store->SetInt("currentMoney", 10);
+        store->SetString("DifficultyMode", "easy");
+        store->Save();
+        store->SetInt("currentMoney", 25);
+        store->SetString("DifficultyMode", "hard");
+        store->Save();
+        store->SetInt("totaloil", 3);  // left pending: the orderly end saves it
+    }
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("currentMoney"), 25);
+    EXPECT_EQ(store->GetString("DifficultyMode"), "hard");
+    EXPECT_EQ(store->GetInt("totaloil"), 3);
+}
+
+TEST_F(StoreFileTest, ARefusedSaveWritesNothingAndKeepsChangesPending) {
+    auto store = Store::Open(dir.path());
+    ASSERT_TRUE(store->database().Exec(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    store->SetInt("a", 1);
+    store->SetInt("poison", 2);
+    store->SetInt("z", 3);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_TRUE(log.HasFragment("Settings could not be saved (refused)"));
+    {
+        auto other = Database::Open(file);
+        Statement count = other->Prepare("SELECT count(*) FROM settings");
+        ASSERT_EQ(count.Step(), Statement::StepResult::Row);
+        EXPECT_EQ(count.ColumnInt64(0), 0);  // one transaction: not even "a" got in
+    }
+    ASSERT_TRUE(store->database().Exec("DROP TRIGGER refuse"));
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->GetInt("poison"), 2);
+    EXPECT_EQ(store->GetInt("z"), 3);
+}
+
+TEST_F(StoreFileTest, OtherTablesMayShareTheFile) {
+    {
+        auto store = Store::Open(dir.path());
+        ASSERT_TRUE(store->database().Exec("CREATE TABLE IF NOT EXISTS notifications(id INTEGER)"));
+        store->SetInt("FirstTimeNotification", 2);
+    }
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("FirstTimeNotification"), 2);
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
+TEST_F(StoreFileTest, UnreadableRowsAreSkippedAndTheRestKept) {
+    {
+        auto store = Store::Open(dir.path());
+        store->SetInt("good", 5);
+        store->Save();
+        ASSERT_TRUE(store->database().Exec(
+            "INSERT INTO settings VALUES('badInt', 'int', 'seven'),"
+            "('bigInt', 'int', 4294967296), ('badFloat', 'float', 1.5), ('odd', 'bool', 1)"));
+    }
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("good"), 5);
+    EXPECT_FALSE(store->HasKey("badInt"));
+    EXPECT_FALSE(store->HasKey("bigInt"));
+    EXPECT_FALSE(store->HasKey("badFloat"));
+    EXPECT_FALSE(store->HasKey("odd"));
+    EXPECT_TRUE(log.HasError("Stored key \"badInt\" has an unreadable value; ignoring it"));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
+// A file to put where settings.db belongs, and whether it comes with a -wal companion.
+struct BadFile {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void NotADatabase(const fs::path& file) {
+    WriteFile(file, std::string(4096, 'x'));
+    WriteFile(file.native() + "-wal", "stale wal");
+}
+
+void Truncated(const fs::path& file) {
+    {
+        auto store = Store::Open(file.parent_path());
+        for (int i = 0; i < 400; ++i)
+            store->SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+    }
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+void ForeignSchema(const fs::path& file) {
+    auto db = Database::Open(file);
+    ASSERT_TRUE(
+        db->Exec("CREATE TABLE highscores(name TEXT, score INTEGER);"
+                 "INSERT INTO highscores VALUES('someone', 42)"));
+}
+
+void OurIdOtherColumns(const fs::path& file) {
+    auto db = Database::Open(file);
+    ASSERT_TRUE(
+        db->Exec("PRAGMA application_id = 1146573652; PRAGMA user_version = 1;"
+                 "CREATE TABLE settings(name TEXT, data BLOB)"));
+}
+
+class BadStoreFile : public StoreFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadStoreFile, IsMovedAsideAndTheStoreStartsFresh) {
+    GetParam().make(file);
+    const std::string original = ReadFile(file);
+    const bool hadWal = fs::exists(file.native() + "-wal");
+    const std::string originalWal = hadWal ? ReadFile(file.native() + "-wal") : "";
+    log.Clear();
+
+    {
+        auto store = Store::Open(dir.path());
+        EXPECT_EQ(store->file(), file);
+        EXPECT_TRUE(store->All().empty());
+        store->SetInt("currentMoney", 9);
+        EXPECT_TRUE(store->Save());
+    }
+    const auto moved = MovedAside(dir.path());
+    ASSERT_FALSE(moved.empty());
+    EXPECT_TRUE(
+        std::regex_match(moved[0].native(), std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6})")))
+        << moved[0];
+    EXPECT_EQ(ReadFile(dir.path() / moved[0]), original);
+    if (hadWal) {
+        EXPECT_EQ(ReadFile(dir.path() / (moved[0].native() + "-wal")), originalWal);
+    }
+    for (const auto& m : moved) EXPECT_TRUE(m.native().starts_with(moved[0].native())) << m;
+    EXPECT_FALSE(fs::exists(file.native() + "-wal"));
+
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].text.find("moved it to " + (dir.path() / moved[0]).native()),
+              std::string::npos)
+        << lines[0].text;
+
+    auto reopened = Store::Open(dir.path());
+    EXPECT_EQ(reopened->GetInt("currentMoney"), 9);
+    EXPECT_EQ(MovedAside(dir.path()).size(), moved.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadStoreFile,
+                         ::testing::Values(BadFile{"NotADatabase", NotADatabase},
+                                           BadFile{"Truncated", Truncated},
+                                           BadFile{"ForeignSchema", ForeignSchema},
+                                           BadFile{"OurIdOtherColumns", OurIdOtherColumns}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, RepeatedBadFilesGetDistinctNames) {
+    for (int i = 0; i < 3; ++i) {
+        WriteFile(file, "not a database, take " + std::to_string(i) + std::string(600, '.'));
+        Store::Open(dir.path());
+    }
+    EXPECT_EQ(MovedAside(dir.path()).size(), 3u);
+}
+
+TEST_F(StoreFileTest, AKilledProcessKeepsEverythingUpToItsLastSave) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        char status = 'x';
+        {
+            auto store = Store::Open(dir.path());
+            store->SetInt("currentMoney", 1234);
+            store->SetFloat("totalTime", 0.1f);
+            store->SetString("PlayerName", "Killed 💀");
+            if (store->Save()) status = 'k';
+            store->SetInt("currentMoney", 999);  // never saved
+            store->SetInt("unsaved", 1);
+            if (write(ready[1], &status, 1) != 1) _exit(3);
+            for (;;) pause();  // the parent kills us here, store still open
+        }
+    }
+    close(ready[1]);
+    char status = 0;
+    ASSERT_EQ(read(ready[0], &status, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(status, 'k');
+    kill(child, SIGKILL);
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(wstatus));
+
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("currentMoney"), 1234);
+    EXPECT_EQ(store->GetFloat("totalTime"), 0.1f);
+    EXPECT_EQ(store->GetString("PlayerName"), "Killed 💀");
+    EXPECT_FALSE(store->HasKey("unsaved"));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(StoreFileTest, AnUnreachableFolderFallsBackToMemory) {
+    WriteFile(dir.path() / "plain-file", "x");
+    auto store = Store::Open(dir.path() / "plain-file" / "data");
+    EXPECT_TRUE(store->file().empty());
+    store->SetInt("currentMoney", 4);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("currentMoney"), 4);
+    EXPECT_TRUE(log.HasFragment("settings will not be kept after this run"));
+    EXPECT_EQ(ReadFile(dir.path() / "plain-file"), "x");
+}
+
+}  // namespace
+}  // namespace dw
