@@ -1,0 +1,83 @@
+// Cost of Store::Save on a file-backed store, the work the main thread does after most
+// operations that change a setting. The target is 0.1 ms for one changed key.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+class BenchDir {
+  public:
+    BenchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dw-bench-XXXXXX").native();
+        if (const char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// A store filled like a player's after some weeks: about a hundred keys of each kind.
+std::unique_ptr<dw::Store> FilledStore(const std::filesystem::path& dir) {
+    auto store = dw::Store::Open(dir);
+    for (int i = 0; i < 100; ++i) {
+        store->SetInt("int" + std::to_string(i), i);
+        store->SetFloat("float" + std::to_string(i), i * 0.5f);
+        store->SetString("text" + std::to_string(i), "1|0|0|0|0|0|0|0|0");
+    }
+    store->Save();
+    return store;
+}
+
+void BM_SaveOneChangedKey(benchmark::State& state) {
+    BenchDir dir;
+    auto store = FilledStore(dir.path);
+    int money = 0;
+    for (auto _ : state) {
+        store->SetInt("currentMoney", ++money);
+        if (!store->Save()) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveOneChangedKey)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveHundredChangedKeys(benchmark::State& state) {
+    BenchDir dir;
+    auto store = FilledStore(dir.path);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 100; ++i) keys.push_back("int" + std::to_string(i));
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (const std::string& key : keys) store->SetInt(key, round);
+        if (!store->Save()) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// The per-frame read, for scale.
+void BM_ReadInt(benchmark::State& state) {
+    auto store = dw::Store::InMemory();
+    store->SetInt("currentMoney", 5);
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("currentMoney"));
+}
+BENCHMARK(BM_ReadInt);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    dw::Log::SetConsole(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
