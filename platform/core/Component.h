@@ -1,0 +1,43 @@
+#pragma once
+// A part of a scene object: engine components (bodies, colliders, sprites, widgets,
+// sources) derive from it directly, game behaviours through Behaviour.
+
+#include "platform/core/Object.h"
+
+namespace dw {
+
+class SceneObject;
+class Scene;
+class Engine;
+struct Time;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    /// The owning object; it outlives the component.
+    SceneObject& gameObject() const { return *owner_; }
+    Scene& scene() const;
+    Engine& engine() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Engine hooks for components that are not behaviours. Called by the engine only.
+    /// The object became active in the hierarchy (first time: after the scene is built).
+    virtual void OnActivated() {}
+    /// The object stopped being active in the hierarchy, or is being destroyed.
+    virtual void OnDeactivated() {}
+    /// The object (or an ancestor) was moved by game code; `scaled` when the scale changed.
+    virtual void OnTransformChanged(bool scaled) { (void)scaled; }
+    /// Last call before the component is freed.
+    virtual void OnComponentDestroyed() {}
+    /// Per-frame tick after LateUpdate, for components registered with Engine::AddTicker.
+    virtual void Tick(const Time& time) { (void)time; }
+
+private:
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+};
+
+}  // namespace dw

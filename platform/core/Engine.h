@@ -1,0 +1,201 @@
+#pragma once
+// The engine: scenes, the frame loop, timed sequences, deferred destruction and the
+// services behaviours reach through their object (store, clock, input, randomness).
+//
+// One frame, in this order (tests depend on it):
+//   1. Input: frame systems route this frame's pointer events to widgets (keys were
+//      recorded into Input before the frame began).
+//   2. Start of every behaviour that is active, enabled, awake and not yet started.
+//   3. Fixed steps: the accumulator gains deltaTime (real × scale); while it holds a whole
+//      step (0.02 s): FixedUpdate of all, one physics step, then trigger-enter callbacks.
+//      Time scale 0 means no fixed step.
+//   4. Update of all.
+//   5. Timed sequences: those waiting for the next frame, for game time or for real time
+//      that has elapsed resume.
+//   6. LateUpdate of all; then component ticks (animators and their events, particles).
+//   7. Render (frame systems; nothing headless).
+//   8. End-of-frame sequences; deferred destruction; a requested scene switch.
+// Input's per-frame edges (keys pressed/released this frame) are cleared after step 8.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneTable.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace dw {
+
+class Behaviour;
+class Store;
+class Clock;
+class SeedSource;
+class Random;
+
+/// A system the frame calls at fixed points: UI routing, rendering, overlays.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void OnInput(Engine& engine) { (void)engine; }
+    virtual void OnRender(Engine& engine) { (void)engine; }
+    virtual void OnSceneLoaded(Engine& engine, Scene& scene) {
+        (void)engine;
+        (void)scene;
+    }
+};
+
+/// What the engine is given; the application owns all of it and outlives the engine.
+struct EngineServices {
+    Store* store = nullptr;
+    Clock* clock = nullptr;
+    SeedSource* seeds = nullptr;
+};
+
+class Engine {
+public:
+    Engine(SceneTable scenes, EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- services ---
+    Store& store() const;
+    Clock& clock() const;
+    SeedSource& seeds() const;
+    /// The engine's shared generator, seeded from the seed source at start.
+    Random& random();
+    Input& input() { return input_; }
+    const Time& time() const { return time_; }
+    void SetTimeScale(float scale);
+    float timeScale() const { return time_.timeScale; }
+    /// Longest real frame the loop accepts; longer frames are clamped to it.
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // --- scenes ---
+    const SceneTable& sceneTable() const { return table_; }
+    /// Loads at once (outside a frame): used to start the game and by tests.
+    void LoadSceneNow(int buildIndex);
+    /// Switches at the end of this frame.
+    void LoadScene(int buildIndex);
+    void LoadScene(std::string_view name);
+    /// Switches at the end of the next frame.
+    void LoadSceneAsync(int buildIndex);
+    void LoadSceneAsync(std::string_view name);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    bool hasActiveScene() const { return active_ != nullptr; }
+    /// Called after a scene is built and awake. Returns an id for RemoveSceneLoaded.
+    int AddSceneLoaded(std::function<void(Scene&)> callback);
+    void RemoveSceneLoaded(int id);
+    /// Moves a root object (with its subtree) into the persistent scene.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // --- objects ---
+    /// Builds a copy of the template in the active scene at `position` with `rotation`
+    /// degrees, under `parent` when given; then wakes it. Returns its root.
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vec3 position, float rotation = 0.f,
+                             SceneObject* parent = nullptr);
+    /// Destroyed at the end of this frame, or after `delay` seconds of game time.
+    void Destroy(SceneObject* object, float delay = 0.f);
+    /// First active object with the tag (active scene, then persistent), or nullptr.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    /// First active object with the name.
+    SceneObject* Find(std::string_view name) const;
+    /// "Root/Child/Leaf": an active root by name, then children by name; must be active.
+    SceneObject* FindPath(std::string_view path) const;
+    template <class T>
+    T* FindComponent() const {
+        T* found = nullptr;
+        ForEachObject([&](SceneObject& o) {
+            if (!found && o.activeInHierarchy()) found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+
+    // --- components that tick after LateUpdate ---
+    void AddTicker(Component* component);
+    void RemoveTicker(Component* component);
+
+    // --- the frame ---
+    /// Runs one frame of `realDelta` seconds (clamped to kMaxFrameTime).
+    void Frame(float realDelta);
+    /// Application paused or resumed: OnApplicationPause of every behaviour.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    /// Asks the loop to end after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// OnApplicationQuit of every behaviour, then the store is saved. Call once, last.
+    void Shutdown();
+
+    /// Called by an object-activation to wake behaviours and components (internal).
+    bool wakeSuspended() const { return wakeSuspended_ > 0; }
+
+    // Sequences (used by Behaviour).
+    SequenceHandle StartSequence(Behaviour& owner, Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    void StopSequencesOf(const Behaviour& owner);
+    int runningSequenceCount() const;
+
+    // Behaviour bookkeeping (used by SceneObject).
+    void RegisterBehaviour(Behaviour* behaviour);
+    void UnregisterBehaviour(Behaviour* behaviour);
+    void Wake(SceneObject& object);
+    void Deactivate(SceneObject& object);
+
+private:
+    struct SequenceEntry;
+    void RunStarts();
+    void RunFixedSteps();
+    void ForBehaviours(const std::function<void(Behaviour&)>& fn, bool startedOnly = true);
+    void ResumeSequences(bool endOfFrame);
+    void FlushDestroyed();
+    void DestroyTree(SceneObject& object);
+    void SwitchScene(int buildIndex);
+    void DeliverToSubtree(SceneObject& object, bool activate);
+
+    SceneTable table_;
+    EngineServices services_;
+    std::unique_ptr<Random> random_;
+    Input input_;
+    Time time_;
+    double accumulator_ = 0.0;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<FrameSystem*> systems_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Component*> tickers_;
+    std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+    std::uint64_t nextSequenceId_ = 1;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<SceneObject*> pendingDestroy_;
+    std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoaded_;
+    int nextSceneLoadedId_ = 1;
+    std::optional<int> pendingScene_;
+    std::optional<int> asyncScene_;
+    long long asyncRequestedFrame_ = -1;
+    int wakeSuspended_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace dw

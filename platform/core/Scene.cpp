@@ -1,0 +1,65 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace dw {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    // Components release their bodies while the world still exists.
+    objects_.clear();
+    physics_.reset();
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    SceneObject& o = *objects_.back();
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    // A live object made outside a build counts as awake: components added to it wake.
+    o.woken_ = !engine_->wakeSuspended() && o.activeInHierarchy();
+    return o;
+}
+
+std::vector<SceneObject*> Scene::roots() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (!o->parent_) out.push_back(o.get());
+    return out;
+}
+
+PhysicsWorld& Scene::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
+}
+
+std::unique_ptr<SceneObject> Scene::Take(SceneObject* object) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const auto& p) { return p.get() == object; });
+    if (it == objects_.end()) return nullptr;
+    auto owned = std::move(*it);
+    objects_.erase(it);
+    return owned;
+}
+
+void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    object->scene_ = this;
+    objects_.push_back(std::move(object));
+}
+
+void Scene::RemoveDestroyed() {
+    std::vector<std::unique_ptr<SceneObject>> dead;
+    auto keep = std::stable_partition(objects_.begin(), objects_.end(),
+                                      [](const auto& o) { return o->alive(); });
+    for (auto it = keep; it != objects_.end(); ++it) dead.push_back(std::move(*it));
+    objects_.erase(keep, objects_.end());
+    dead.clear();
+}
+
+}  // namespace dw

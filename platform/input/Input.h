@@ -1,0 +1,87 @@
+#pragma once
+// Player input as the game reads it: raw axes, keys held / pressed / released this frame,
+// pointer events and typed text. Backends (SDL window, scripts, tests) feed it between
+// frames; the engine clears the per-frame edges after each frame.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dw {
+
+enum class Key {
+    Unknown,
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    Space,
+    Q,
+    Escape,
+    Return,
+    Backspace,
+    Tab,
+    F11,
+    Count
+};
+
+/// "Up", "Space", "Q", ... as script lines name them; Key::Unknown when not a key.
+Key KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+struct PointerEvent {
+    enum class Phase { Down, Move, Up };
+    /// Mouse is 0; touch fingers get their own ids.
+    int pointerId = 0;
+    Phase phase = Phase::Down;
+    /// Window pixels, origin top-left.
+    float x = 0.f;
+    float y = 0.f;
+};
+
+class Input {
+public:
+    // --- read by the game ---
+    /// "Horizontal": right/D +1, left/A −1; "Vertical": up/W +1, down/S −1; a gamepad
+    /// stick beyond its dead zone when no key gives a value. Unknown axes read 0.
+    float GetAxisRaw(std::string_view axis) const;
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+    /// UTF-8 typed since the last frame.
+    const std::string& text() const { return text_; }
+
+    // --- fed by backends ---
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    /// Gamepad stick, −1..1 (x right, y up).
+    void SetStick(float x, float y);
+    void PushPointer(PointerEvent event) { pointers_.push_back(event); }
+    void PushText(std::string_view utf8) { text_ += utf8; }
+    /// Releases every held key (focus lost).
+    void ReleaseAll();
+
+    /// Called by the engine after each frame.
+    void EndFrame();
+
+    static constexpr float kStickDeadZone = 0.2f;
+
+private:
+    static int Index(Key k) { return static_cast<int>(k); }
+    static constexpr int kKeys = static_cast<int>(Key::Count);
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> pressed_{};
+    std::array<bool, kKeys> released_{};
+    float stickX_ = 0.f;
+    float stickY_ = 0.f;
+    std::vector<PointerEvent> pointers_;
+    std::string text_;
+};
+
+}  // namespace dw

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineHarness.h"
+#include "platform/core/Behaviour.h"
+
+namespace dw {
+namespace {
+
+// Logs every callback it receives, so tests assert the order instead of assuming it.
+struct Recorder : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    bool seqStarted = false;
+
+    Recorder(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+    void Note(const std::string& what) { log->push_back(id + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override {
+        Note("Start");
+        StartSequence(Frames());
+        StartSequence(AtEnd());
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    Sequence Frames() {
+        for (;;) {
+            co_await NextFrame();
+            Note("Sequence");
+        }
+    }
+    Sequence AtEnd() {
+        for (;;) {
+            co_await EndOfFrame();
+            Note("EndOfFrame");
+        }
+    }
+};
+
+TEST(FrameOrder, AwakeOfAllBeforeAnyStartAndPhasesInOrder) {
+    std::vector<std::string> log;
+    SceneTable table;
+    table.Add("A", [&](Scene& s) {
+        s.CreateObject("one").AddComponent<Recorder>(&log, "a");
+        s.CreateObject("two").AddComponent<Recorder>(&log, "b");
+    });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+
+    log.clear();
+    h.engine->Frame(0.02f);  // exactly one fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate",
+                                             "b.FixedUpdate", "a.Update", "b.Update",
+                                             "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame",
+                                             "b.EndOfFrame"}));
+    log.clear();
+    h.engine->Frame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update",
+                                             "b.Update", "a.Sequence", "b.Sequence",
+                                             "a.LateUpdate", "b.LateUpdate", "a.EndOfFrame",
+                                             "b.EndOfFrame"}));
+}
+
+TEST(FrameOrder, FixedStepsFollowAccumulatedScaledTime) {
+    std::vector<std::string> log;
+    SceneTable table;
+    table.Add("A", [&](Scene& s) { s.CreateObject("one").AddComponent<Recorder>(&log, "a"); });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    auto count = [&] { return std::count(log.begin(), log.end(), "a.FixedUpdate"); };
+
+    h.Frames(60);  // one second at 60 fps: 50 steps of 0.02 s
+    EXPECT_EQ(count(), 50);
+    log.clear();
+    h.engine->SetTimeScale(0.5f);
+    h.Frames(60);
+    EXPECT_EQ(count(), 25);
+    log.clear();
+    h.engine->SetTimeScale(0.f);
+    h.Frames(60);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 60);
+}
+
+TEST(FrameOrder, StalledFrameIsClamped) {
+    test::EngineHarness h;
+    h.engine->Frame(5.f);
+    EXPECT_FLOAT_EQ(h.engine->time().unscaledDeltaTime, Engine::kMaxFrameTime);
+    EXPECT_NEAR(h.engine->time().time, Engine::kMaxFrameTime, 1e-6);
+}
+
+TEST(FrameOrder, DestroyAndSceneSwitchHappenAtEndOfFrame) {
+    std::vector<std::string> log;
+    SceneTable table;
+    table.Add("A", [&](Scene& s) { s.CreateObject("one").AddComponent<Recorder>(&log, "a"); });
+    table.Add("B", [&](Scene& s) { s.CreateObject("two").AddComponent<Recorder>(&log, "b"); });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    h.Frames(1);
+    log.clear();
+
+    SceneObject* one = h.engine->Find("one");
+    Ref<SceneObject> ref(one);
+    h.engine->LoadScene(1);
+    h.engine->Destroy(one);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    h.Frames(1, 0.01f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(h.engine->activeScene().name(), "B");
+    // a ran its whole frame, then was torn down, then B woke.
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.Sequence", "a.LateUpdate",
+                                             "a.EndOfFrame", "a.OnDisable", "a.OnDestroy",
+                                             "b.Awake", "b.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace dw
