@@ -94,7 +94,8 @@ void Engine::LoadSceneAsync(int buildIndex) {
         return;
     }
     asyncScene_ = buildIndex;
-    asyncRequestedFrame_ = time_.frameCount;
+    // Asked between frames, the coming frame counts as the asking one.
+    asyncRequestedFrame_ = inFrame_ ? time_.frameCount : time_.frameCount + 1;
 }
 
 void Engine::LoadSceneAsync(std::string_view name) {
@@ -256,8 +257,12 @@ void Engine::Wake(SceneObject& object) {
     for (size_t i = 0; i < object.children_.size(); ++i) Wake(*object.children_[i]);
 }
 
-void Engine::Deactivate(SceneObject& object) {
-    if (!object.activeSelf_ || !object.woken_) return;
+void Engine::Deactivate(SceneObject& object) { DeactivateTree(object, true); }
+
+void Engine::DeactivateTree(SceneObject& object, bool root) {
+    // The root may already carry its new inactive flag; below it, objects that were
+    // switched off themselves were not active before either.
+    if ((!root && !object.activeSelf_) || !object.woken_) return;
     for (size_t c = 0; c < object.components_.size(); ++c) {
         Component& comp = *object.components_[c];
         if (auto* b = dynamic_cast<Behaviour*>(&comp)) {
@@ -270,7 +275,7 @@ void Engine::Deactivate(SceneObject& object) {
             comp.OnDeactivated();
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) Deactivate(*object.children_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i) DeactivateTree(*object.children_[i], false);
 }
 
 void Engine::DestroyTree(SceneObject& object) {

@@ -165,7 +165,7 @@ private:
     void FlushDestroyed();
     void DestroyTree(SceneObject& object);
     void SwitchScene(int buildIndex);
-    void DeliverToSubtree(SceneObject& object, bool activate);
+    void DeactivateTree(SceneObject& object, bool root);
 
     SceneTable table_;
     EngineServices services_;

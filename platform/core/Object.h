@@ -21,6 +21,7 @@ protected:
     void Invalidate() { *cell_ = nullptr; }
 
 private:
+    friend class Engine;
     template <class T>
     friend class Ref;
     std::shared_ptr<Object*> cell_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace dw {

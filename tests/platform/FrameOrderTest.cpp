@@ -112,7 +112,7 @@ TEST(FrameOrder, DestroyAndSceneSwitchHappenAtEndOfFrame) {
     h.engine->LoadScene(1);
     h.engine->Destroy(one);
     EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
-    h.Frames(1, 0.01f);
+    h.Frames(1, 0.001f);  // too short for a fixed step
     EXPECT_FALSE(ref);
     EXPECT_EQ(h.engine->activeScene().name(), "B");
     // a ran its whole frame, then was torn down, then B woke.
