@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dw {
+
+/// Parses the command line and runs the chosen command; returns the exit code.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace dw

@@ -1,0 +1,104 @@
+#include "app/GameRunner.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "content/GameScenes.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/Store.h"
+#include "state/DateText.h"
+
+namespace dw {
+namespace {
+
+constexpr float kHeadlessFrame = 1.f / 60.f;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+int RunGame(const PlayOptions& options, std::ostream& err) {
+    Clock clock;
+    if (options.now) {
+        auto moment = ParseDateText(*options.now);
+        if (!moment) {
+            err << "--now takes \"MM/dd/yyyy HH:mm:ss\", not \"" << *options.now << "\"\n";
+            return 2;
+        }
+        clock.Set(*moment);
+    }
+
+    std::optional<ScriptRunner> script;
+    if (options.script) {
+        auto text = ReadFile(*options.script);
+        if (!text) {
+            err << "cannot read script " << options.script->string() << "\n";
+            return 2;
+        }
+        auto parsed = ParseScript(*text);
+        if (!parsed.error.empty()) {
+            err << options.script->string() << ": " << parsed.error << "\n";
+            return 2;
+        }
+        script.emplace(std::move(parsed.commands), ScriptRunner::Hooks{});
+    }
+
+    SeedSource seeds(clock);
+    if (options.seed) seeds.Fix(*options.seed);
+
+    std::unique_ptr<Store> store = Store::Open(options.dataDir);
+    Engine engine(MakeGameScenes(), EngineServices{store.get(), &clock, &seeds});
+
+    int first = scenes::kMainMenu;
+    if (options.scene) {
+        auto index = engine.sceneTable().Resolve(*options.scene);
+        if (!index) {
+            err << "no scene " << *options.scene << "\n";
+            return 2;
+        }
+        first = *index;
+    }
+
+    InstallQuitSignals();
+    engine.LoadSceneNow(first);
+    int exitCode = 0;
+    long long frames = 0;
+    bool scriptDone = !script;
+    for (;;) {
+        const float dt = kHeadlessFrame;
+        if (script && !scriptDone) {
+            const auto step = script->BeforeFrame(engine, clock, dt);
+            if (step == ScriptRunner::Step::Error) {
+                err << options.script->string() << ": " << script->error() << "\n";
+                exitCode = 1;
+                break;
+            }
+            if (step == ScriptRunner::Step::Quit) break;
+            if (step == ScriptRunner::Step::Done) {
+                scriptDone = true;
+                if (options.headless && !options.frames) break;
+            }
+        }
+        engine.Frame(dt);
+        if (clock.IsFixed()) clock.Advance(TimeSpan::FromSeconds(engine.time().unscaledDeltaTime));
+        ++frames;
+        if (options.frames && frames >= *options.frames) break;
+        if (engine.quitRequested() || QuitSignalled()) break;
+    }
+    engine.Shutdown();
+    store->Save();
+    return exitCode;
+}
+
+}  // namespace dw

@@ -1,0 +1,132 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "state/DateText.h"
+
+namespace dw {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+// Splits off the first word; `rest` gets what follows, trimmed.
+std::string_view Word(std::string_view s, std::string_view& rest) {
+    s = Trim(s);
+    const auto space = s.find_first_of(" \t");
+    if (space == std::string_view::npos) {
+        rest = {};
+        return s;
+    }
+    rest = Trim(s.substr(space));
+    return s.substr(0, space);
+}
+
+template <class T>
+bool Number(std::string_view s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && !s.empty();
+}
+
+std::string Unquote(std::string_view s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    return std::string(s);
+}
+
+// "+3h", "+90m", "+45s" (a leading "-" moves back).
+std::optional<TimeSpan> ClockOffset(std::string_view s) {
+    if (s.size() < 3 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+    double amount = 0;
+    if (!Number(s.substr(1, s.size() - 2), amount)) return std::nullopt;
+    if (s[0] == '-') amount = -amount;
+    switch (s.back()) {
+        case 'h': return TimeSpan::FromHours(amount);
+        case 'm': return TimeSpan::FromMinutes(amount);
+        case 's': return TimeSpan::FromSeconds(amount);
+        case 'd': return TimeSpan::FromDays(amount);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text) {
+    ScriptParseResult result;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(lineNo) + ": " + why + ": " + std::string(Trim(raw));
+        result.commands.clear();
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string_view line = raw;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        std::string_view rest;
+        const std::string_view verb = Word(line, rest);
+        ScriptCommand c;
+        c.line = lineNo;
+        using K = ScriptCommand::Kind;
+        if (verb == "frames") {
+            c.kind = K::Frames;
+            if (!Number(rest, c.count) || c.count < 0) return fail("frames takes a whole number"), result;
+        } else if (verb == "wait") {
+            c.kind = K::Wait;
+            if (!Number(rest, c.seconds) || c.seconds < 0) return fail("wait takes seconds"), result;
+        } else if (verb == "key") {
+            std::string_view keyName;
+            const std::string_view action = Word(rest, keyName);
+            if (action == "down") c.kind = K::KeyDown;
+            else if (action == "up") c.kind = K::KeyUp;
+            else if (action == "tap") c.kind = K::KeyTap;
+            else return fail("key takes down, up or tap"), result;
+            c.key = KeyFromName(keyName);
+            if (c.key == Key::Unknown) return fail("unknown key"), result;
+        } else if (verb == "press" || verb == "release" || verb == "click") {
+            c.kind = verb == "press" ? K::Press : verb == "release" ? K::Release : K::Click;
+            c.text = Unquote(rest);
+            if (c.text.empty()) return fail(std::string(verb) + " takes an object path"), result;
+        } else if (verb == "tap") {
+            c.kind = K::Tap;
+            std::string_view ys;
+            const std::string_view xs = Word(rest, ys);
+            if (!Number(xs, c.x) || !Number(ys, c.y)) return fail("tap takes X Y"), result;
+        } else if (verb == "clock") {
+            std::string_view arg;
+            const std::string_view what = Word(rest, arg);
+            if (what == "set") {
+                c.kind = K::ClockSet;
+                auto moment = ParseDateText(Unquote(arg));
+                if (!moment) return fail("clock set takes \"MM/dd/yyyy HH:mm:ss\""), result;
+                c.moment = *moment;
+            } else {
+                c.kind = K::ClockAdd;
+                auto span = ClockOffset(what);
+                if (!span || !arg.empty()) return fail("clock takes +Nh, +Nm, +Ns or set"), result;
+                c.span = *span;
+            }
+        } else if (verb == "shot") {
+            c.kind = K::Shot;
+            c.text = Unquote(rest);
+            if (c.text.empty()) return fail("shot takes a file name"), result;
+        } else if (verb == "quit") {
+            c.kind = K::Quit;
+            if (!rest.empty()) return fail("quit takes nothing"), result;
+        } else {
+            return fail("unknown command"), result;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+}  // namespace dw

@@ -1,0 +1,37 @@
+#include "content/GameScenes.h"
+
+#include <string>
+
+#include "platform/core/Scene.h"
+
+namespace dw {
+namespace {
+
+// Scenes whose content has not been authored yet hold a single named object, so the
+// table's names and indices are fixed from the start.
+SceneBuilder Placeholder(std::string name) {
+    return [name](Scene& scene) { scene.CreateObject(name); };
+}
+
+}  // namespace
+
+SceneTable MakeGameScenes() {
+    SceneTable table;
+    table.Add("MainMenu", Placeholder("MainMenu"));
+    for (int n = 1; n <= scenes::kMapCount; ++n) {
+        const std::string name = "Map" + std::to_string(n);
+        table.Add(name, Placeholder(name));
+    }
+    for (int n = 1; n <= scenes::kMapCount; ++n) {
+        const std::string name = "Map" + std::to_string(n) + "easy";
+        table.Add(name, Placeholder(name));
+    }
+    table.Add(scenes::kTutorial, Placeholder(scenes::kTutorial));
+    for (int n = 1; n <= 5; ++n) {
+        const std::string name = "Daily" + std::to_string(n);
+        table.Add(name, Placeholder(name));
+    }
+    return table;
+}
+
+}  // namespace dw
