@@ -43,12 +43,12 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     if (options.script) {
         auto text = ReadFile(*options.script);
         if (!text) {
-            err << "cannot read script " << options.script->string() << "\n";
+            err << "cannot read script " << *options.script << "\n";
             return 2;
         }
         auto parsed = ParseScript(*text);
         if (!parsed.error.empty()) {
-            err << options.script->string() << ": " << parsed.error << "\n";
+            err << *options.script << ": " << parsed.error << "\n";
             return 2;
         }
         script.emplace(std::move(parsed.commands), ScriptRunner::Hooks{});
@@ -80,7 +80,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         if (script && !scriptDone) {
             const auto step = script->BeforeFrame(engine, clock, dt);
             if (step == ScriptRunner::Step::Error) {
-                err << options.script->string() << ": " << script->error() << "\n";
+                err << *options.script << ": " << script->error() << "\n";
                 exitCode = 1;
                 break;
             }

@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Run {
+struct RunResult {
     int code;
     std::string out;
 };
 
 // Runs the real binary; stderr is kept out of the captured text.
-Run Dunewhirl(const std::string& args) {
+RunResult Dunewhirl(const std::string& args) {
     const std::string cmd = std::string(DW_BINARY) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
@@ -40,7 +40,7 @@ TEST(CommandLine, HeadlessRunLeavesAStoreAndSettingsRoundTrip) {
     EXPECT_TRUE(std::filesystem::exists(dir.path / "settings.db"));
     EXPECT_EQ(Dunewhirl("settings set totaloil int -1" + d).code, 0);
     EXPECT_EQ(Dunewhirl("settings set PlayerName text \"Ana Lu\"" + d).code, 0);
-    const Run dump = Dunewhirl("settings" + d);
+    const RunResult dump = Dunewhirl("settings" + d);
     EXPECT_EQ(dump.code, 0);
     EXPECT_NE(dump.out.find("totaloil\tint\t-1\n"), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("PlayerName\ttext\tAna Lu\n"), std::string::npos) << dump.out;
@@ -63,7 +63,7 @@ TEST(CommandLine, ScriptQuitsInOrderAndTreeListsObjects) {
                         " --data-dir " + dir.path.string())
                   .code,
               0);
-    const Run tree = Dunewhirl("tree --scene 0");
+    const RunResult tree = Dunewhirl("tree --scene 0");
     EXPECT_EQ(tree.code, 0);
     EXPECT_FALSE(tree.out.empty());
     EXPECT_NE(tree.out.find("\tactive\t"), std::string::npos) << tree.out;
