@@ -38,6 +38,14 @@ std::unique_ptr<dw::Store> FilledStore(const std::filesystem::path& dir) {
     return store;
 }
 
+// Wall time per save as a share of the 0.1 ms budget (1.0 = exactly on budget; the
+// library prints the inverted rate with an "s" after it, but it is a plain ratio).
+void ReportBudgetShare(benchmark::State& state) {
+    state.counters["of_budget"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-4,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_SaveOneChangedKey(benchmark::State& state) {
     BenchDir dir;
     auto store = FilledStore(dir.path);
@@ -46,8 +54,9 @@ void BM_SaveOneChangedKey(benchmark::State& state) {
         store->SetInt("currentMoney", ++money);
         if (!store->Save()) state.SkipWithError("save failed");
     }
+    ReportBudgetShare(state);
 }
-BENCHMARK(BM_SaveOneChangedKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneChangedKey)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SaveHundredChangedKeys(benchmark::State& state) {
     BenchDir dir;
@@ -60,8 +69,9 @@ void BM_SaveHundredChangedKeys(benchmark::State& state) {
         for (const std::string& key : keys) store->SetInt(key, round);
         if (!store->Save()) state.SkipWithError("save failed");
     }
+    ReportBudgetShare(state);
 }
-BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The per-frame read, for scale.
 void BM_ReadInt(benchmark::State& state) {

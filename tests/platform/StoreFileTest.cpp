@@ -96,6 +96,16 @@ TEST_F(StoreFileTest, CreatesTheDataFolder) {
     EXPECT_EQ(Store::Open(nested)->GetInt("CarIndex"), 2);
 }
 
+TEST_F(StoreFileTest, RunsInWalModeWithNormalSync) {
+    auto store = Store::Open(dir.path());
+    Statement mode = store->database().Prepare("PRAGMA journal_mode");
+    ASSERT_EQ(mode.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(mode.ColumnText(0), "wal");
+    Statement sync = store->database().Prepare("PRAGMA synchronous");
+    ASSERT_EQ(sync.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(sync.ColumnInt(0), 1);  // NORMAL
+}
+
 TEST_F(StoreFileTest, LaterSavesOverwriteAndDroppingTheStoreSaves) {
     {
         auto store = Store::Open(dir.path());
@@ -279,14 +289,19 @@ TEST_F(StoreFileTest, AKilledProcessKeepsEverythingUpToItsLastSave) {
         }
     }
     close(ready[1]);
+    // Kill before any assertion can return early, so no child is ever left behind.
     char status = 0;
-    ASSERT_EQ(read(ready[0], &status, 1), 1);
+    const ssize_t got = read(ready[0], &status, 1);
     close(ready[0]);
-    EXPECT_EQ(status, 'k');
     kill(child, SIGKILL);
     int wstatus = 0;
     ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_EQ(got, 1);
+    EXPECT_EQ(status, 'k');
     ASSERT_TRUE(WIFSIGNALED(wstatus));
+    EXPECT_EQ(WTERMSIG(wstatus), SIGKILL);
+    // The save is still only in the write-ahead log: reopening must recover it from there.
+    EXPECT_TRUE(fs::exists(file.native() + "-wal"));
 
     auto store = Store::Open(dir.path());
     EXPECT_EQ(store->GetInt("currentMoney"), 1234);
