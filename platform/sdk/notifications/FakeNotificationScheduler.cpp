@@ -21,6 +21,7 @@ int FakeNotificationScheduler::SendNotification(const Notification& notification
 NotificationStatus FakeNotificationScheduler::CheckScheduledNotificationStatus(int id) {
     calls_.push_back("status " + std::to_string(id));
     if (!available_) return NotificationStatus::Unavailable;
+    if (auto f = forced_.find(id); f != forced_.end()) return f->second;
     for (const auto& n : notifications_)
         if (n.id == id) return n.status;
     return NotificationStatus::Unknown;

@@ -24,6 +24,8 @@ class FakeNotificationScheduler : public NotificationScheduler {
     std::vector<ScheduledNotification> DeliverDue(DateTime now);
     /// An unavailable scheduler answers every status with Unavailable and sends nothing.
     void SetAvailable(bool available) { available_ = available; }
+    /// From now on the status of `id` reads as `status`, whatever happens to it.
+    void ForceStatus(int id, NotificationStatus status) { forced_[id] = status; }
 
     /// Every notification still known (scheduled or delivered), in sending order.
     const std::vector<ScheduledNotification>& notifications() const { return notifications_; }
@@ -44,6 +46,7 @@ class FakeNotificationScheduler : public NotificationScheduler {
     std::vector<ScheduledNotification> notifications_;
     std::map<std::string, NotificationChannel, std::less<>> channels_;
     std::vector<std::string> calls_;
+    std::map<int, NotificationStatus> forced_;
 };
 
 }  // namespace dw
