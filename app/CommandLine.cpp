@@ -6,6 +6,7 @@
 
 #include "app/DataDir.h"
 #include "app/GameRunner.h"
+#include "app/NotificationsCommand.h"
 #include "app/SettingsCommand.h"
 #include "app/TreeCommand.h"
 
@@ -48,6 +49,10 @@ int RunCommandLine(int argc, char** argv) {
     std::string treeScene;
     tree->add_option("--scene", treeScene, "scene name or build index")->required();
 
+    CLI::App* notifications = app.add_subcommand("notifications", "list scheduled notifications");
+    std::string notificationsDir;
+    notifications->add_option("--data-dir", notificationsDir, "folder of settings.db");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -63,6 +68,8 @@ int RunCommandLine(int argc, char** argv) {
             return SetSetting(resolveDir(settingsDir), key, kind, value, std::cerr);
         return DumpSettings(resolveDir(settingsDir), std::cout);
     }
+    if (*notifications)
+        return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);
     if (*tree) return RunTreeCommand(treeScene, std::cout, std::cerr);
 
     play.dataDir = resolveDir(dataDir);

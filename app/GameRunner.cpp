@@ -10,6 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/sdk/notifications/NotificationBanner.h"
+#include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
 #include "state/DateText.h"
 
@@ -58,7 +60,10 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     if (options.seed) seeds.Fix(*options.seed);
 
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
-    Engine engine(MakeGameScenes(), EngineServices{store.get(), &clock, &seeds});
+    StoredNotificationScheduler notifications(store->database());
+    NotificationBanner notificationBanner(notifications);
+    Engine engine(MakeGameScenes(), EngineServices{store.get(), &clock, &seeds, &notifications});
+    engine.AddSystem(&notificationBanner);
 
     int first = scenes::kMainMenu;
     if (options.scene) {

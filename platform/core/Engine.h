@@ -39,6 +39,7 @@ class Store;
 class Clock;
 class SeedSource;
 class Random;
+class NotificationScheduler;
 
 /// A system the frame calls at fixed points: UI routing, rendering, overlays.
 class FrameSystem {
@@ -57,6 +58,8 @@ struct EngineServices {
     Store* store = nullptr;
     Clock* clock = nullptr;
     SeedSource* seeds = nullptr;
+    /// The phone's local notification scheduler (a stand-in on desktop); may be absent.
+    NotificationScheduler* notifications = nullptr;
 };
 
 class Engine {
@@ -70,6 +73,8 @@ public:
     Store& store() const;
     Clock& clock() const;
     SeedSource& seeds() const;
+    /// Null when the application runs without a notification scheduler.
+    NotificationScheduler* notifications() const { return services_.notifications; }
     /// The engine's shared generator, seeded from the seed source at start.
     Random& random();
     Input& input() { return input_; }

@@ -54,19 +54,23 @@ class Shader {
         }
         Pt d = b.p1 - b.p0;
         float len2 = d.x * d.x + d.y * d.y;
-        invLen2_ = len2 > 0 ? 1.f / len2 : 0.f;
+        float inv = len2 > 0 ? 1.f / len2 : 0.f;
+        // t is affine in the pixel position: fold the inverse map into three numbers.
+        const Affine& m = inverse_;
+        ta_ = (m.a * d.x + m.b * d.y) * inv;
+        tb_ = (m.c * d.x + m.d * d.y) * inv;
+        tc_ = ((m.e - b.p0.x) * d.x + (m.f - b.p0.y) * d.y) * inv;
     }
 
     const std::array<float, 4>& At(float px, float py) const {
         if (brush_.kind == Brush::Kind::Solid) return solid_;
-        Pt u = inverse_.Apply({px, py});
         float t;
         if (brush_.kind == Brush::Kind::Linear) {
-            t = ((u.x - brush_.p0.x) * (brush_.p1.x - brush_.p0.x) +
-                 (u.y - brush_.p0.y) * (brush_.p1.y - brush_.p0.y)) *
-                invLen2_;
+            t = ta_ * px + tb_ * py + tc_;
         } else {
-            t = std::hypot(u.x - brush_.p0.x, u.y - brush_.p0.y) / std::max(1e-6f, brush_.radius);
+            Pt u = inverse_.Apply({px, py});
+            float dx = u.x - brush_.p0.x, dy = u.y - brush_.p0.y;
+            t = std::sqrt(dx * dx + dy * dy) / std::max(1e-6f, brush_.radius);
         }
         return lut_[int(Clamp01(t) * 255.f + 0.5f)];
     }
@@ -76,7 +80,7 @@ class Shader {
     Affine inverse_;
     std::array<float, 4> solid_{};
     std::array<std::array<float, 4>, 256> lut_{};
-    float invLen2_ = 0;
+    float ta_ = 0, tb_ = 0, tc_ = 0;
 };
 
 void BlendPixel(uint8_t* p, const std::array<float, 4>& c, float k, BlendMode mode) {
@@ -86,6 +90,12 @@ void BlendPixel(uint8_t* p, const std::array<float, 4>& c, float k, BlendMode mo
     auto put = [](float v) { return uint8_t(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); };
     switch (mode) {
         case BlendMode::Over: {
+            if (p[3] == 255) {
+                // Opaque picture below: no division needed and alpha stays full.
+                const float keep = 1.f - sa;
+                for (int i = 0; i < 3; ++i) p[i] = uint8_t(c[i] * sa * 255.f + p[i] * keep + 0.5f);
+                break;
+            }
             float oa = sa + da * (1.f - sa);
             float w = da * (1.f - sa);
             for (int i = 0; i < 3; ++i) p[i] = put((c[i] * sa + p[i] / 255.f * w) / oa);
@@ -102,10 +112,118 @@ void BlendPixel(uint8_t* p, const std::array<float, 4>& c, float k, BlendMode mo
     }
 }
 
+// Signed-area accumulation: every edge adds its exact area contribution to the cells it
+// crosses; a running sum along each row gives the winding-weighted coverage. Exact for
+// any outline; overlapping pieces of one winding add up and clamp, which is the non-zero
+// rule everywhere but at pixels where two outlines cross.
+class AreaAccumulator {
+  public:
+    AreaAccumulator(int x0, int y0, int w, int h)
+        : x0_(x0), y0_(y0), w_(w), h_(h), cells_(size_t(w + 2) * size_t(h), 0.f) {}
+
+    // Segment in picture pixels. Split where it crosses the box's left and right sides so
+    // that clamping x afterwards is exact: a part left of the box becomes a vertical line
+    // on its left side (its winding still counts), a part right of it never reaches a
+    // visible cell.
+    void Line(Pt a, Pt b) {
+        const float sides[2] = {float(x0_), float(x0_ + w_)};
+        Pt pts[4] = {a};
+        int n = 1;
+        float ts[2];
+        int nt = 0;
+        for (float sx : sides)
+            if ((a.x < sx) != (b.x < sx) && a.x != b.x) ts[nt++] = (sx - a.x) / (b.x - a.x);
+        if (nt == 2 && ts[0] > ts[1]) std::swap(ts[0], ts[1]);
+        for (int i = 0; i < nt; ++i)
+            pts[n++] = {a.x + (b.x - a.x) * ts[i], a.y + (b.y - a.y) * ts[i]};
+        pts[n++] = b;
+        for (int i = 0; i + 1 < n; ++i) Draw(pts[i], pts[i + 1]);
+    }
+
+    template <typename Sink>
+    void Emit(Sink&& sink) {
+        std::vector<float> cover(static_cast<size_t>(w_));
+        for (int y = 0; y < h_; ++y) {
+            float* row = &cells_[size_t(y) * size_t(w_ + 2)];
+            float acc = 0;
+            int lo = w_, hi = 0;
+            for (int x = 0; x < w_; ++x) {
+                acc += row[x];
+                float c = std::min(1.f, std::fabs(acc));
+                cover[size_t(x)] = c;
+                if (c > 1e-4f) {
+                    lo = std::min(lo, x);
+                    hi = x + 1;
+                }
+            }
+            if (lo < hi) sink(y0_ + y, x0_ + lo, x0_ + hi, cover.data() + lo);
+        }
+    }
+
+  private:
+    // font-rs style exact area of one segment, in box-local coordinates.
+    void Draw(Pt p0, Pt p1) {
+        if (std::fabs(p0.y - p1.y) <= 1e-6f) return;
+        float dir = 1.f;
+        if (p0.y > p1.y) {
+            std::swap(p0, p1);
+            dir = -1.f;
+        }
+        p0 = {p0.x - float(x0_), p0.y - float(y0_)};
+        p1 = {p1.x - float(x0_), p1.y - float(y0_)};
+        const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+        float x = p0.x;
+        if (p0.y < 0) x -= p0.y * dxdy;
+        const int yStart = std::max(0, int(p0.y));
+        const int yEnd = std::min(h_, int(std::ceil(p1.y)));
+        for (int y = yStart; y < yEnd; ++y) {
+            float* line = &cells_[size_t(y) * size_t(w_ + 2)];
+            float dy = std::min(float(y + 1), p1.y) - std::max(float(y), p0.y);
+            float xnext = x + dxdy * dy;
+            float d = dy * dir;
+            float xa = std::min(x, xnext), xb = std::max(x, xnext);
+            xa = std::clamp(xa, 0.f, float(w_));
+            xb = std::clamp(xb, 0.f, float(w_));
+            float xaFloor = std::floor(xa);
+            int xai = int(xaFloor);
+            float xbCeil = std::ceil(xb);
+            int xbi = int(xbCeil);
+            if (xbi <= xai + 1) {
+                float xmf = 0.5f * (xa + xb) - xaFloor;
+                line[xai] += d - d * xmf;
+                line[xai + 1] += d * xmf;
+            } else {
+                float s = 1.f / (xb - xa);
+                float xaf = xa - xaFloor;
+                float a0 = 0.5f * s * (1.f - xaf) * (1.f - xaf);
+                float xbf = xb - xbCeil + 1.f;
+                float am = 0.5f * s * xbf * xbf;
+                line[xai] += d * a0;
+                if (xbi == xai + 2) {
+                    line[xai + 1] += d * (1.f - a0 - am);
+                } else {
+                    float a1 = s * (1.5f - xaf);
+                    line[xai + 1] += d * (a1 - a0);
+                    for (int xi = xai + 2; xi < xbi - 1; ++xi) line[xi] += d * s;
+                    float a2 = a1 + float(xbi - xai - 3) * s;
+                    line[xbi - 1] += d * (1.f - a2 - am);
+                }
+                line[xbi] += d * am;
+            }
+            x = xnext;
+        }
+    }
+
+    int x0_, y0_, w_, h_;
+    std::vector<float> cells_;
+};
+
 }  // namespace
 
-void RasterizeCoverage(const std::vector<Contour>& contours, FillRule rule, int width, int height,
-                       const std::function<void(int, int, int, const float*)>& sink) {
+// Even-odd needs the winding per span: crossings sorted on 16 sub-rows per pixel row,
+// each span's horizontal coverage exact.
+void RasterizeScanlines(const std::vector<Contour>& contours, FillRule rule, int width, int height,
+                        const std::function<void(int, int, int, const float*)>& sink) {
     std::vector<Edge> edges;
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (const Contour& c : contours) {
@@ -173,8 +291,13 @@ void RasterizeCoverage(const std::vector<Contour>& contours, FillRule rule, int 
                 if (sy >= e->y0 && sy < e->y1)
                     xs.push_back({e->x0 + (sy - e->y0) * e->slope, e->dir});
             if (xs.size() < 2) continue;
-            std::sort(xs.begin(), xs.end(),
-                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+            // Few crossings per sub-row: insertion sort beats the general sort.
+            for (size_t i = 1; i < xs.size(); ++i) {
+                Crossing c = xs[i];
+                size_t j = i;
+                for (; j > 0 && xs[j - 1].x > c.x; --j) xs[j] = xs[j - 1];
+                xs[j] = c;
+            }
             int wind = 0;
             for (size_t i = 0; i + 1 < xs.size(); ++i) {
                 wind += xs[i].dir;
@@ -190,9 +313,34 @@ void RasterizeCoverage(const std::vector<Contour>& contours, FillRule rule, int 
             cover[x - lo] = std::min(1.f, run + direct[x]);
         }
         sink(y, bx0 + lo, bx0 + hi, cover.data());
-        std::fill(direct.begin(), direct.end(), 0.f);
-        std::fill(delta.begin(), delta.end(), 0.f);
+        std::fill(direct.begin() + lo, direct.begin() + hi + 1, 0.f);
+        std::fill(delta.begin() + lo, delta.begin() + hi + 1, 0.f);
     }
+}
+
+void RasterizeCoverage(const std::vector<Contour>& contours, FillRule rule, int width, int height,
+                       const std::function<void(int, int, int, const float*)>& sink) {
+    if (rule == FillRule::EvenOdd) {
+        RasterizeScanlines(contours, rule, width, height, sink);
+        return;
+    }
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (const Contour& c : contours)
+        for (const Pt& q : c.points) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+    int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(width, int(std::ceil(maxX)) + 1);
+    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height, int(std::ceil(maxY)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+    AreaAccumulator acc(x0, y0, x1 - x0, y1 - y0);
+    for (const Contour& c : contours) {
+        const auto& p = c.points;
+        for (size_t i = 0; i < p.size(); ++i) acc.Line(p[i], p[(i + 1) % p.size()]);
+    }
+    acc.Emit(sink);
 }
 
 Brush Brush::Linear(Pt from, Pt to, Rgba a, Rgba b) {
@@ -230,16 +378,28 @@ void Painter::Fill(const Path& path, const Brush& brush, FillRule rule) {
     auto contours = path.Flatten(state_.transform, kTolerance);
     Shader shader(brush, state_.transform);
     const float opacity = state_.opacity;
-    const std::vector<float>* clip = state_.clip.get();
+    const ClipMask* clip = state_.clip.get();
     const BlendMode mode = state_.blend;
+    // Opaque solid colour over full coverage just replaces the pixel.
+    const bool opaque =
+        brush.kind == Brush::Kind::Solid && brush.color.a == 255 && mode == BlendMode::Over;
+    const uint8_t solid[4] = {brush.color.r, brush.color.g, brush.color.b, brush.color.a};
     RasterizeCoverage(contours, rule, target_.width, target_.height,
                       [&](int y, int x0, int x1, const float* cov) {
+                          int from = x0, to = x1;
+                          if (clip) {
+                              if (y < clip->y0 || y >= clip->y1) return;
+                              from = std::max(from, clip->x0);
+                              to = std::min(to, clip->x1);
+                          }
                           uint8_t* row = target_.Row(y);
-                          const float* clipRow =
-                              clip ? clip->data() + size_t(y) * size_t(target_.width) : nullptr;
-                          for (int x = x0; x < x1; ++x) {
+                          for (int x = from; x < to; ++x) {
                               float k = cov[x - x0] * opacity;
-                              if (clipRow) k *= clipRow[x];
+                              if (opaque && k >= 1.f && (!clip || clip->At(x, y) >= 1.f)) {
+                                  std::copy(solid, solid + 4, row + x * 4);
+                                  continue;
+                              }
+                              if (clip) k *= clip->At(x, y);
                               if (k <= 0.f) continue;
                               BlendPixel(row + x * 4, shader.At(x + 0.5f, y + 0.5f), k, mode);
                           }
@@ -250,32 +410,69 @@ void Painter::Stroke(const Path& path, float width, const Brush& brush) {
     if (path.Empty() || width <= 0) return;
     const float hw = 0.5f * width * state_.transform.Scale();
     auto contours = path.Flatten(state_.transform, kTolerance);
-    // Each segment becomes a quad and each vertex a disc, all wound the same way, so the
-    // non-zero rule paints their union.
+    // Segments become quads, corners get round wedges and open ends round caps; every
+    // piece is wound the same way, so the non-zero rule paints their union.
     Path pixels;
-    int discSegments = std::clamp(int(std::ceil(2 * kPi * hw / 1.5f)), 12, 96);
-    auto disc = [&](Pt c) {
-        std::vector<Pt> v;
-        for (int i = 0; i < discSegments; ++i) {
-            float a = -2 * kPi * float(i) / float(discSegments);
+    auto add = [&](std::vector<Pt>& poly) {
+        float area = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Pt& a = poly[i];
+            const Pt& b = poly[(i + 1) % poly.size()];
+            area += a.x * b.y - b.x * a.y;
+        }
+        if (std::fabs(area) < 1e-9f) return;
+        pixels.AddPolygon(poly, area < 0);
+    };
+    const float arcStep = std::clamp(1.2f / std::max(hw, 0.1f), 0.05f, 0.6f);  // radians
+    auto arc = [&](Pt c, float a0, float sweep) {
+        std::vector<Pt> v = {c};
+        int n = std::max(1, int(std::ceil(std::fabs(sweep) / arcStep)));
+        for (int i = 0; i <= n; ++i) {
+            float a = a0 + sweep * float(i) / float(n);
             v.push_back({c.x + hw * std::cos(a), c.y + hw * std::sin(a)});
         }
-        pixels.AddPolygon(v);
+        add(v);
     };
     for (const Contour& c : contours) {
-        const auto& p = c.points;
-        if (p.empty()) continue;
-        size_t n = p.size();
-        size_t segs = c.closed ? n : n - 1;
+        std::vector<Pt> p;
+        for (const Pt& q : c.points)
+            if (p.empty() || std::hypot(q.x - p.back().x, q.y - p.back().y) > 1e-4f) p.push_back(q);
+        if (c.closed && p.size() > 2 &&
+            std::hypot(p[0].x - p.back().x, p[0].y - p.back().y) < 1e-4f)
+            p.pop_back();
+        const size_t n = p.size();
+        if (n == 0) continue;
+        if (n == 1) {
+            arc(p[0], 0, 2 * kPi);
+            continue;
+        }
+        const bool closed = c.closed && n > 2;
+        const size_t segs = closed ? n : n - 1;
+        std::vector<float> dirs(segs);
         for (size_t i = 0; i < segs; ++i) {
             Pt a = p[i], b = p[(i + 1) % n];
             Pt d = b - a;
             float len = std::hypot(d.x, d.y);
-            if (len < 1e-6f) continue;
+            dirs[i] = std::atan2(d.y, d.x);
             Pt nrm{-d.y / len * hw, d.x / len * hw};
-            pixels.AddPolygon({a + nrm, b + nrm, b - nrm, a - nrm});
+            std::vector<Pt> quad = {a + nrm, b + nrm, b - nrm, a - nrm};
+            add(quad);
         }
-        for (const Pt& v : p) disc(v);
+        // Joins: the wedge on the outer side of each turn.
+        for (size_t i = 0; i < n; ++i) {
+            bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;
+            if (!hasIn || !hasOut) continue;
+            float din = dirs[(i + segs - 1) % segs], dout = dirs[i % segs];
+            float turn = std::remainder(dout - din, 2 * kPi);
+            if (std::fabs(turn) < 1e-3f) continue;
+            // Turning left (positive) opens the gap on the right-hand normal side.
+            float from = turn > 0 ? din - kPi / 2 : din + kPi / 2;
+            arc(p[i], from, turn);
+        }
+        if (!closed) {
+            arc(p[0], dirs[0] + kPi / 2, kPi);
+            arc(p[n - 1], dirs[segs - 1] - kPi / 2, kPi);
+        }
     }
     Save();
     state_.transform = Affine{};
@@ -314,14 +511,40 @@ void Painter::Rotate(float degrees) {
 
 void Painter::ClipTo(const Path& path, FillRule rule) {
     if (target_.Empty()) return;
-    auto mask = std::make_shared<std::vector<float>>(size_t(target_.width) * target_.height, 0.f);
-    RasterizeCoverage(path.Flatten(state_.transform, kTolerance), rule, target_.width,
-                      target_.height, [&](int y, int x0, int x1, const float* cov) {
-                          std::copy(cov, cov + (x1 - x0),
-                                    mask->begin() + long(y) * target_.width + x0);
+    auto contours = path.Flatten(state_.transform, kTolerance);
+    auto mask = std::make_shared<ClipMask>();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Contour& c : contours)
+        for (const Pt& q : c.points) {
+            minX = std::min(minX, q.x);
+            minY = std::min(minY, q.y);
+            maxX = std::max(maxX, q.x);
+            maxY = std::max(maxY, q.y);
+        }
+    mask->x0 = std::clamp(int(std::floor(minX)), 0, target_.width);
+    mask->y0 = std::clamp(int(std::floor(minY)), 0, target_.height);
+    mask->x1 = std::clamp(int(std::ceil(maxX)) + 1, mask->x0, target_.width);
+    mask->y1 = std::clamp(int(std::ceil(maxY)) + 1, mask->y0, target_.height);
+    if (const ClipMask* old = state_.clip.get()) {
+        mask->x0 = std::max(mask->x0, old->x0);
+        mask->y0 = std::max(mask->y0, old->y0);
+        mask->x1 = std::max(mask->x0, std::min(mask->x1, old->x1));
+        mask->y1 = std::max(mask->y0, std::min(mask->y1, old->y1));
+    }
+    const int w = mask->x1 - mask->x0;
+    mask->value.assign(size_t(w) * size_t(mask->y1 - mask->y0), 0.f);
+    RasterizeCoverage(contours, rule, target_.width, target_.height,
+                      [&](int y, int x0, int x1, const float* cov) {
+                          if (y < mask->y0 || y >= mask->y1) return;
+                          for (int x = std::max(x0, mask->x0); x < std::min(x1, mask->x1); ++x)
+                              mask->value[size_t(y - mask->y0) * size_t(w) + size_t(x - mask->x0)] =
+                                  cov[x - x0];
                       });
-    if (state_.clip)
-        for (size_t i = 0; i < mask->size(); ++i) (*mask)[i] *= (*state_.clip)[i];
+    if (const ClipMask* old = state_.clip.get())
+        for (int y = mask->y0; y < mask->y1; ++y)
+            for (int x = mask->x0; x < mask->x1; ++x)
+                mask->value[size_t(y - mask->y0) * size_t(w) + size_t(x - mask->x0)] *=
+                    old->At(x, y);
     state_.clip = std::move(mask);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small anti-aliased software painter over an Image: the game's pictures are painted
-// with it at start-up. Coverage is exact across each pixel row and sampled on 16
-// sub-rows, so edges get smooth partial alpha at any angle.
+// with it at start-up. Each pixel gets the exact area of the shape over it, so edges get
+// smooth partial alpha at any angle.
 //
 // Coordinates: user space is mapped to pixels by the current transform; pixel (x, y)
 // covers [x, x+1) x [y, y+1), y pointing down.
@@ -85,20 +85,28 @@ class Painter {
     Image& Target() { return target_; }
 
   private:
+    // Per-pixel visibility 0..1 over a rectangle; outside it nothing shows.
+    struct ClipMask {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        std::vector<float> value;  // (x1 - x0) * (y1 - y0), row by row
+        float At(int x, int y) const {
+            return value[size_t(y - y0) * size_t(x1 - x0) + size_t(x - x0)];
+        }
+    };
     struct State {
         Affine transform;
         float opacity = 1.f;
         BlendMode blend = BlendMode::Over;
-        std::shared_ptr<const std::vector<float>> clip;  // per-pixel 0..1, or none
+        std::shared_ptr<const ClipMask> clip;  // or none
     };
     Image& target_;
     State state_;
     std::vector<State> stack_;
 };
 
-/// Exact-per-row coverage of closed polylines (pixel space), handed row by row to
+/// Coverage of closed polylines (pixel space), handed row by row to
 /// `sink(y, x0, x1, coverage)` where coverage[x - x0] is 0..1 for x in [x0, x1).
-/// Exposed for the painter's tests and for masks.
+/// Non-zero: exact area per pixel. Even-odd: exact across, 16 samples down each pixel.
 void RasterizeCoverage(const std::vector<Contour>& contours, FillRule rule, int width, int height,
                        const std::function<void(int, int, int, const float*)>& sink);
 

@@ -1,0 +1,76 @@
+#pragma once
+// The spine of a level scene: places the car, owns the panels and the time scale that
+// freezes the level behind them, decides between the continue offer and game over after
+// a crash, finishes the map and serves the panels' controls.
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectTemplate.h"
+
+namespace dw {
+
+class SceneObject;
+namespace ui {
+class Text;
+}
+
+class LevelController : public Behaviour {
+  public:
+    /// The controller of the running level; empty once that level is unloaded.
+    static Ref<LevelController> _instance;
+
+    // Authored panels; each has one container as its first child.
+    Ref<SceneObject> gameOverPanel;
+    Ref<SceneObject> mapFinishPanel;
+    Ref<SceneObject> watchAdPanel;
+    /// One car per stored "CarIndex"; each is tagged "Player" and carries CarController.
+    std::vector<ObjectTemplate> playerCarTemplates;
+    Ref<SceneObject> player;
+    Ref<SceneObject> startPosition;
+    Ref<SceneObject> gameController;
+    /// A rewarded advertisement is ready: the continue offer is paid by watching it.
+    bool watchable = false;
+    /// Gears the next paid continue costs.
+    int price = 100;
+    int currentGears = 0;
+    int currentOil = 0;
+    Ref<ui::Text> moneyText;
+    bool isTutorial = false;
+    bool isChallange = false;
+    bool isEasy = false;
+    /// 0..templates-1 forces that car; any other value uses the stored car index.
+    int debugChooseCar = -1;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Called by the car, its contacts and the advertising service.
+    void ShowGameOverPanel();
+    void ShowMapFinishPanel();
+    void ReturnToLastCheckPoint();
+    void Skip();
+
+    // Bound to the level's controls.
+    void Pause(SceneObject* panel);
+    void Resume(SceneObject* panel);
+    void Retry();
+    void Quit();
+    void OnBack();
+    void AdWatchAndRetry();
+    void MusicOnOff();
+    void ResetCarPosition();
+    void OnReset();
+    void SetWatchable(bool w);
+    void ClickAudioButton();
+
+    /// Moves the car to the start; outside challenges and the tutorial also logs the car
+    /// index and shows the car's picture on the progress bar.
+    void OnStart();
+    /// Awards a random toolbox into the first free stored slot of the two.
+    void LevelIsFinished();
+};
+
+}  // namespace dw

@@ -1,0 +1,72 @@
+#pragma once
+// The numbers of one run: distance, coin score, time penalty, clock, progress and the
+// final score, written into the HUD and the panels every frame; and the crediting of the
+// run to the gear balance, the lifetime totals and the map's high score.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vec.h"
+
+namespace dw {
+
+class SceneObject;
+struct Sprite;
+namespace ui {
+class Text;
+class Slider;
+}  // namespace ui
+
+class ScoreController : public Behaviour {
+  public:
+    /// The main camera's object: the distance and progress follow it.
+    Ref<SceneObject> start;
+    Ref<ui::Text> distanceText;
+    Ref<ui::Text> coinsValue;
+    Ref<ui::Text> finalScoreText;
+    Ref<ui::Text> timerScoreText;
+    Ref<ui::Text> timeText;
+    Ref<ui::Text> moneyText;
+    Ref<ui::Text> gameOverDistanceText;
+    Ref<ui::Text> gameOverFinalScoreText;
+    Ref<ui::Text> mapFinishedDistanceText;
+    Ref<ui::Text> mapFinishedFinalScoreText;
+    /// Its x is the 100 % mark of the progress bar.
+    Ref<SceneObject> FinishLine;
+    Color progressBarMapColor = Color::White();
+    Ref<ui::Text> progressText;
+    Ref<ui::Slider> progressSlider;
+    /// Percent of the way to the finish line.
+    float progress = 0.f;
+    /// The run is released: the clock and the time penalty run.
+    bool go = false;
+    bool progressBarCheck = false;
+    float distance = 0.f;
+    /// Coin score as last shown.
+    float score = 0.f;
+    /// Coin score collected.
+    float currentScore = 0.f;
+    float finalScore = 0.f;
+    /// Game time since the last penalty step.
+    float timer = 0.f;
+    /// Game time since the release.
+    float time = 0.f;
+    /// −1 per 0.1 s of game time after the release.
+    float timerScore = 0.f;
+    Ref<SceneObject> gameController;
+
+    void Start() override;
+    void Update() override;
+
+    /// Adds a collected coin's score.
+    void CalculateScore(float localScore) { currentScore += localScore; }
+    /// Credits the run's coins and score bonus and adds the run to the lifetime totals.
+    void SaveStats();
+    /// Records the final score under the map's high-score key when it beats it.
+    void HighScore();
+    /// Shows the car's picture as the progress bar's handle.
+    void SetSliderPointer(const Sprite& sprite);
+    void SetGo(bool _go) { go = _go; }
+    void ResetScore();
+};
+
+}  // namespace dw

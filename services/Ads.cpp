@@ -1,0 +1,13 @@
+#include "services/Ads.h"
+
+namespace dw {
+
+Ref<Ads> Ads::_instance;
+
+void Ads::UserChoseToWatchAd() {}
+void Ads::showInter() {}
+bool Ads::IsRewardedAdLoaded() const {
+    return false;
+}
+
+}  // namespace dw
