@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
 
@@ -65,6 +66,13 @@ class RecordingDevice : public RenderDevice {
     int created = 0;
     int destroyed = 0;
     int liveTextures() const { return static_cast<int>(textures_.size()); }
+
+    /// Add to the engine to start every frame with an empty list of draws.
+    struct FrameClearer : FrameSystem {
+        explicit FrameClearer(RecordingDevice& d) : device(d) {}
+        void OnInput(Engine&) override { device.draws.clear(); }
+        RecordingDevice& device;
+    };
 
   private:
     void Record(TextureId texture, const std::vector<Vertex>& v) {
