@@ -81,7 +81,12 @@ void LevelController::OnStart() {
     SceneObject* start = engine().FindWithTag(tags::kStartPosition);
     if (player && start) player->SetPosition(start->position());
     if (isChallange || isTutorial) return;
-    Log::Info("CAR INDEX" + std::to_string(engine().store().GetInt(keys::kCarIndex)));
+    const int stored = engine().store().GetInt(keys::kCarIndex);
+    Log::Info("CAR INDEX" + std::to_string(stored));
+    auto* score = GetComponent<ScoreController>();
+    const int cars = static_cast<int>(miniCars.size());
+    if (score && cars > 0)
+        score->SetSliderPointer(miniCars[stored >= 0 && stored < cars ? stored : 0]);
 }
 
 void LevelController::ShowGameOverPanel() {

@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/render/Sprite.h"
 
 namespace dw {
 
@@ -27,6 +28,8 @@ class LevelController : public Behaviour {
     Ref<SceneObject> watchAdPanel;
     /// One car per stored "CarIndex"; each is tagged "Player" and carries CarController.
     std::vector<ObjectTemplate> playerCarTemplates;
+    /// One small picture per car, same indexing: the progress bar's handle.
+    std::vector<Sprite> miniCars;
     Ref<SceneObject> player;
     Ref<SceneObject> startPosition;
     Ref<SceneObject> gameController;

@@ -5,18 +5,19 @@
 #include "level/RunScore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "state/Keys.h"
 
 namespace dw {
 
 void ScoreController::Start() {
-    SceneObject* camera = engine().FindWithTag(tags::kMainCamera);
+    Camera* camera = Camera::main(engine());
     if (!camera) {
         Log::Error("Main camera missing...fix it idiota -_-");
         return;
     }
-    start = camera;
+    start = camera->gameObject();
     gameController = engine().FindWithTag(tags::kGameController);
 }
 

@@ -13,6 +13,7 @@
 #include "level/ScoreController.h"
 #include "menu/RateUsController.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 
 namespace dw::test {
 
@@ -44,6 +45,8 @@ inline void BuildCoreLevel(Scene& s, const LevelOptions& o) {
     start.SetLocalPosition(o.start);
     SceneObject& camera = s.CreateObject("Main Camera");
     camera.tag = "MainCamera";
+    camera.SetLocalPosition({0.f, 0.f, -10.f});
+    camera.AddComponent<Camera>();
 
     SceneObject& gc = s.CreateObject("GameController");
     gc.tag = "GameController";

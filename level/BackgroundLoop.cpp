@@ -1,0 +1,125 @@
+#include "level/BackgroundLoop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace dw {
+namespace {
+
+constexpr float kSmoothTime = 0.3f;
+
+// The layer and its descendants, depth first, the layer itself first.
+void Flatten(SceneObject& o, std::vector<SceneObject*>& out) {
+    out.push_back(&o);
+    for (SceneObject* c : o.children()) Flatten(*c, out);
+}
+
+// Re-parenting appends: moving every other child behind `child` makes it the first one.
+void MakeFirstChild(SceneObject& parent, SceneObject& child) {
+    const std::vector<SceneObject*> others = parent.children();
+    for (SceneObject* o : others) {
+        if (o == &child) continue;
+        o->SetParent(nullptr);
+        o->SetParent(&parent);
+    }
+}
+
+void MakeLastChild(SceneObject& parent, SceneObject& child) {
+    child.SetParent(nullptr);
+    child.SetParent(&parent);
+}
+
+float HalfWidth(const SceneObject& o) {
+    const auto* r = o.GetComponent<SpriteRenderer>();
+    return r ? r->bounds().extents().x : 0.f;
+}
+
+}  // namespace
+
+float BackgroundLoop::SmoothStep(float distance, float frameTime) {
+    const float k = frameTime * 2.f / kSmoothTime;
+    return distance * (1.f - (1.f + k) / (1.f + k + 0.48f * k * k + 0.235f * k * k * k));
+}
+
+void BackgroundLoop::Start() {
+    mainCamera = GetComponent<Camera>();
+    if (mainCamera) {
+        const Vec3 corner = mainCamera->ScreenToWorldPoint(
+            {static_cast<float>(mainCamera->pixelWidth()),
+             static_cast<float>(mainCamera->pixelHeight()), gameObject().position().z});
+        screenBounds = corner.xy();
+    }
+    for (const Ref<SceneObject>& layer : layers)
+        if (layer) LoadChildObjects(*layer);
+    lastScreenPosition = gameObject().position();
+}
+
+void BackgroundLoop::LoadChildObjects(SceneObject& layer) {
+    auto* own = layer.GetComponent<SpriteRenderer>();
+    if (!own) return;
+    const float w = own->bounds().size.x;
+    const int n = static_cast<int>(std::ceil(2.f * screenBounds.x / (w - choke)));
+    const Vec3 at = layer.position();
+    for (int i = 0; i <= n; ++i) {
+        SceneObject& copy = scene().CreateObject(layer.name + std::to_string(i));
+        copy.tag = layer.tag;
+        copy.layer = layer.layer;
+        auto& r = copy.AddComponent<SpriteRenderer>(own->sprite, own->sortingOrder);
+        r.tint = own->tint;
+        r.flipX = own->flipX;
+        r.flipY = own->flipY;
+        copy.SetParent(&layer, false);
+        copy.SetPosition({(w - choke) * static_cast<float>(i), at.y, at.z});
+    }
+    // The copies draw the layer now.
+    own->SetEnabled(false);
+}
+
+void BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
+    std::vector<SceneObject*> entries;
+    Flatten(layer, entries);
+    if (entries.size() < 2) return;
+    SceneObject& first = *entries[1];
+    SceneObject& last = *entries.back();
+    const float h = HalfWidth(last) - choke;
+    const float x = gameObject().position().x;
+    const Vec3 lastAt = last.position(), firstAt = first.position();
+    if (x + screenBounds.x > lastAt.x + h) {
+        MakeLastChild(layer, first);
+        first.SetPosition({lastAt.x + 2.f * h, lastAt.y, lastAt.z});
+    } else if (x - screenBounds.x < firstAt.x - h) {
+        MakeFirstChild(layer, last);
+        last.SetPosition({firstAt.x - 2.f * h, firstAt.y, firstAt.z});
+    }
+}
+
+void BackgroundLoop::Update() {
+    const Vec3 p = gameObject().position();
+    gameObject().SetPosition({p.x + SmoothStep(scrollSpeed, engine().time().deltaTime), p.y, p.z});
+}
+
+void BackgroundLoop::LateUpdate() {
+    const Vec3 me = gameObject().position();
+    for (const Ref<SceneObject>& ref : layers) {
+        if (!ref) continue;
+        SceneObject& layer = *ref;
+        RepositionChildObjects(layer);
+        const float lz = layer.position().z;
+        // A layer at the camera's own depth plane (z 0) stays fixed in the world.
+        const float ratio = lz == 0.f ? 1.f : std::min(1.f, std::abs(me.z / lz));
+        const float f = 1.f - ratio;
+        const Vec2 step = Rotate({f * (me.x - lastScreenPosition.x), 0.f}, layer.rotation());
+        const Vec3 at = layer.position();
+        layer.SetPosition({at.x + step.x, me.y, at.z});
+    }
+    lastScreenPosition = gameObject().position();
+}
+
+}  // namespace dw

@@ -1,0 +1,44 @@
+#pragma once
+// Endless background layers on the camera's object: each layer becomes a row of copies
+// of its sprite; copies that fall behind one end of the view jump to the other end, and
+// each layer follows the camera by a share set by its depth, so far layers look distant.
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vec.h"
+
+namespace dw {
+
+class SceneObject;
+class Camera;
+
+class BackgroundLoop : public Behaviour {
+  public:
+    /// Each layer carries a sprite renderer when the scene starts.
+    std::vector<Ref<SceneObject>> layers;
+    Ref<Camera> mainCamera;
+    /// The world point of the screen's top-right corner at start.
+    Vec2 screenBounds;
+    /// Overlap between neighbouring copies, world units.
+    float choke = 0.f;
+    /// Constant drift of the object to the right.
+    float scrollSpeed = 0.f;
+    Vec3 lastScreenPosition;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    /// Builds the layer's row: ⌈2 × screenBounds.x / (w − choke)⌉ + 1 copies.
+    void LoadChildObjects(SceneObject& layer);
+    /// Moves at most one copy from one end of the row to the other.
+    void RepositionChildObjects(SceneObject& layer);
+
+    /// The distance a critically damped smoothing (0.3 s) starting at rest covers toward a
+    /// target `distance` away in one frame of `frameTime`.
+    static float SmoothStep(float distance, float frameTime);
+};
+
+}  // namespace dw

@@ -1,0 +1,25 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dw::ui {
+
+float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
+    if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+    const float m = std::clamp(match, 0.f, 1.f);
+    const float logW = std::log2(screen.x / reference.x);
+    const float logH = std::log2(screen.y / reference.y);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+float Canvas::ScaleFactor() const {
+    return ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+}
+
+RectF Canvas::RootRect() const {
+    const float s = ScaleFactor();
+    return {0.f, 0.f, screenSize_.x / s, screenSize_.y / s};
+}
+
+}  // namespace dw::ui

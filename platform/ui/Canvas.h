@@ -1,0 +1,37 @@
+#pragma once
+// The root of a screen-space interface. Its children are laid out in reference units
+// (1280 x 720 by default) and the canvas scales them to the window, matching width and
+// height half and half, so a layout keeps its proportions at any window size.
+
+#include "platform/core/Component.h"
+#include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
+
+namespace dw::ui {
+
+class Canvas : public Component {
+  public:
+    /// Canvases draw in ascending order (later on top) and receive pointers top first;
+    /// equal orders keep scene order.
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1280.f, 720.f};
+    /// 0 scales with the width only, 1 with the height only; in between blends the two
+    /// on a logarithmic scale.
+    float matchWidthOrHeight = 0.5f;
+
+    /// Window pixels per reference unit.
+    float ScaleFactor() const;
+    /// The whole window in reference units, origin top-left, y down.
+    RectF RootRect() const;
+    /// Window size in pixels; the UI system writes it every frame.
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
+    /// Scale factor of a canvas with the given reference and match on a screen of `screen`.
+    static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+
+  private:
+    Vec2 screenSize_{1280.f, 720.f};
+};
+
+}  // namespace dw::ui

@@ -1,0 +1,49 @@
+#pragma once
+// Base of the widgets the player operates (button, toggle, slider, input field): the
+// interactable switch and the looks it gives its target graphic — tinted darker while
+// pressed, faded while not interactable, or other pictures for those states.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vec.h"
+#include "platform/ui/PointerTarget.h"
+
+namespace dw::ui {
+
+class Graphic;
+
+class Selectable : public Component, public PointerTarget {
+  public:
+    bool interactable = true;
+    /// The graphic that shows the widget's state (usually the image on the same object).
+    Ref<Graphic> targetGraphic;
+
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    /// Optional pictures for the image target in those states.
+    std::string pressedSprite;
+    std::string disabledSprite;
+
+    /// Interactable itself and not switched off by a canvas group above.
+    bool IsInteractable() const { return interactable && groupAllows_; }
+    /// Held down by a pointer right now.
+    bool isPressed() const { return pressed_; }
+
+    bool AcceptsPointer() const override { return IsInteractable(); }
+
+    /// Writes the look of the current state into the target graphic. Called by the UI
+    /// system before drawing, with what the canvas groups above allow.
+    void ApplyLook(bool groupAllows);
+
+  protected:
+    void SetPressed(bool on) { pressed_ = on; }
+
+  private:
+    bool pressed_ = false;
+    bool groupAllows_ = true;
+};
+
+}  // namespace dw::ui

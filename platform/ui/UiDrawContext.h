@@ -1,0 +1,84 @@
+#pragma once
+// What widgets draw with in the render step: flat and pictured meshes through the render
+// device, the picture textures (uploaded once per name) and the text textures (made
+// again only when a text's string, style or pixel scale changes).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/render/Path.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/ui/UiPicture.h"
+
+namespace dw::ui {
+
+class Text;
+class TextRasterizer;
+
+class UiDrawContext {
+  public:
+    /// Neither is owned; `text` may be null (texts then draw nothing).
+    UiDrawContext(RenderDevice& device, TextRasterizer* text);
+    ~UiDrawContext();
+    UiDrawContext(const UiDrawContext&) = delete;
+    UiDrawContext& operator=(const UiDrawContext&) = delete;
+
+    void SetPictures(PictureLookup lookup) { pictures_ = std::move(lookup); }
+    RenderDevice& device() { return device_; }
+
+    struct Picture {
+        TextureId texture;
+        Vec2 size;
+        UiInsets border;
+    };
+    /// The uploaded picture of that name, or nullptr when there is none.
+    const Picture* FindPicture(const std::string& name);
+
+    /// A mesh in a frame: vertex positions are mapped to window pixels by `toScreen`.
+    void DrawMesh(TextureId texture, std::vector<Vertex> vertices, const std::vector<int>& indices,
+                  const Affine& toScreen);
+    void FillRect(const RectF& rect, const Affine& toScreen, Color color);
+    void DrawText(const Text& text, const RectF& rect, const Affine& toScreen, Color color);
+
+    /// Clip of the node being drawn (window pixels); set by the walk before each node.
+    void SetClip(const std::optional<RectF>& clip);
+    /// Real seconds since start, for blinking carets.
+    double now = 0.0;
+
+    /// Frees the textures of texts that no longer exist. Called once per frame.
+    void Sweep();
+    /// Text pictures made since the start (each one a rasterisation).
+    int textRenders() const { return textRenders_; }
+    /// Line height in the text's frame of the last picture made for `text` (0 if none).
+    float LineHeightOf(const Text& text) const;
+
+  private:
+    struct TextEntry {
+        Ref<Text> text;
+        std::uint64_t version = 0;
+        float pixelsPerUnit = 0.f;
+        float wrapWidth = 0.f;
+        Color bakedColor;
+        bool coloured = false;
+        TextureId texture;
+        Vec2 size;
+        float lineHeight = 0.f;
+    };
+    TextEntry* Prepare(const Text& text, const RectF& rect, float pixelsPerUnit, Color color);
+
+    RenderDevice& device_;
+    TextRasterizer* rasterizer_;
+    PictureLookup pictures_;
+    std::map<std::string, std::optional<Picture>, std::less<>> pictureCache_;
+    std::unordered_map<const Text*, TextEntry> texts_;
+    std::optional<RectF> clip_;
+    bool clipSet_ = false;
+    int textRenders_ = 0;
+};
+
+}  // namespace dw::ui

@@ -1,0 +1,231 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiDrawContext.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiWalk.h"
+
+namespace dw::ui {
+namespace {
+
+PointerTarget* TargetOf(Component* c) {
+    return c ? dynamic_cast<PointerTarget*>(c) : nullptr;
+}
+
+// The nearest component up from `o` (itself included) that takes pointers.
+Component* HandlerFrom(SceneObject* o) {
+    for (; o; o = o->parent()) {
+        for (const auto& c : o->components())
+            if (dynamic_cast<PointerTarget*>(c.get())) return c.get();
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(this);
+}
+
+UiSystem::~UiSystem() {
+    engine_.RemoveSystem(this);
+}
+
+void UiSystem::AttachRenderer(RenderDevice* device, TextRasterizer* text) {
+    device_ = device;
+    ctx_ = device ? std::make_unique<UiDrawContext>(*device, text) : nullptr;
+    if (ctx_) ctx_->SetPictures(pictures_);
+}
+
+void UiSystem::SetPictures(PictureLookup lookup) {
+    pictures_ = std::move(lookup);
+    if (ctx_) ctx_->SetPictures(pictures_);
+}
+
+InputField* UiSystem::focusedField() const {
+    return focused_.get();
+}
+
+Vec2 UiSystem::screenSize() const {
+    return device_ ? device_->OutputSize() : screenSize_;
+}
+
+Component* UiSystem::WidgetUnder(Vec2 pixel) const {
+    SceneObject* top = nullptr;
+    for (Canvas* canvas : ActiveCanvases(engine_, screenSize())) {
+        WalkCanvas(*canvas, [&](const UiNode& node) {
+            if (!node.blocksRaycasts) return;
+            if (node.clip && !node.clip->Contains(pixel)) return;
+            for (Graphic* g : node.object->GetComponents<Graphic>()) {
+                if (!g->enabled || !g->raycastTarget) continue;
+                const Pt p = node.toScreen.Inverse().Apply({pixel.x, pixel.y});
+                if (g->Hit(node.rect, {p.x, p.y})) {
+                    top = node.object;
+                    break;
+                }
+            }
+        });
+    }
+    return top ? HandlerFrom(top) : nullptr;
+}
+
+void UiSystem::RefreshStates() {
+    for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
+        WalkCanvas(*canvas, [](const UiNode& node) {
+            for (Selectable* s : node.object->GetComponents<Selectable>())
+                s->ApplyLook(node.interactable);
+        });
+}
+
+void UiSystem::Focus(InputField* field) {
+    InputField* old = focused_.get();
+    if (old == field) return;
+    focused_ = field;
+    if (old) old->DeactivateInputField();
+    if (textInput_) textInput_(field != nullptr);
+}
+
+void UiSystem::Route(const PointerEvent& e) {
+    const PointerInfo info{e.pointerId, {e.x, e.y}};
+    auto held = held_.find(e.pointerId);
+    switch (e.phase) {
+        case PointerEvent::Phase::Down: {
+            if (held != held_.end()) {  // a lost up: let the old press go first
+                if (auto* t = TargetOf(held->second.get())) t->OnPointerCancel();
+                held_.erase(held);
+            }
+            Component* c = WidgetUnder(info.position);
+            PointerTarget* t = TargetOf(c);
+            if (focused_ && c != focused_.get()) Focus(nullptr);
+            if (!t || !t->AcceptsPointer()) return;
+            held_[e.pointerId] = Ref<Component>(c);
+            t->OnPointerDown(info);
+            return;
+        }
+        case PointerEvent::Phase::Move:
+            if (held != held_.end())
+                if (auto* t = TargetOf(held->second.get())) t->OnPointerDrag(info);
+            return;
+        case PointerEvent::Phase::Up: {
+            if (held == held_.end()) return;
+            Component* c = held->second.get();
+            held_.erase(held);
+            PointerTarget* t = TargetOf(c);
+            if (!t) return;
+            t->OnPointerUp(info);
+            if (WidgetUnder(info.position) != c) return;
+            t->OnPointerClick(info);
+            if (auto* field = dynamic_cast<InputField*>(c); field && field->isFocused())
+                Focus(field);
+            return;
+        }
+    }
+}
+
+void UiSystem::OnInput(Engine& engine) {
+    // Presses on widgets that were destroyed or hidden since the last frame end here.
+    for (auto it = held_.begin(); it != held_.end();) {
+        Component* c = it->second.get();
+        if (!c) {
+            it = held_.erase(it);
+        } else if (!c->gameObject().activeInHierarchy()) {
+            if (auto* t = TargetOf(c)) t->OnPointerCancel();
+            it = held_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    RefreshStates();
+    for (const PointerEvent& e : engine.input().pointerEvents()) Route(e);
+
+    InputField* field = focused_.get();
+    if (field && (!field->isFocused() || !field->gameObject().activeInHierarchy())) {
+        Focus(nullptr);
+        field = nullptr;
+    }
+    if (field) {
+        const Input& in = engine.input();
+        field->Type(in.text(), in.GetKeyDown(Key::Backspace), in.GetKeyDown(Key::Return));
+        if (!field->isFocused()) Focus(nullptr);
+    }
+}
+
+void UiSystem::OnRender(Engine& engine) {
+    RefreshStates();
+    if (!ctx_) return;
+    ctx_->now = engine.time().realtimeSinceStartup;
+    for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
+        WalkCanvas(*canvas, [&](const UiNode& node) {
+            bool clipped = false;
+            for (const Graphic* g : node.object->GetComponents<Graphic>()) {
+                if (!g->enabled) continue;
+                if (!clipped) {
+                    ctx_->SetClip(node.clip);
+                    clipped = true;
+                }
+                g->Draw(*ctx_, node.rect, node.toScreen, node.alpha);
+            }
+        });
+    ctx_->SetClip(std::nullopt);
+    ctx_->Sweep();
+}
+
+SceneObject* UiSystem::WidgetAt(std::string_view path) const {
+    SceneObject* o = engine_.FindPath(path);
+    if (!o || !o->GetComponent<UiRect>()) return nullptr;
+    for (SceneObject* p = o; p; p = p->parent())
+        if (p->GetComponent<Canvas>()) {
+            ActiveCanvases(engine_, screenSize());  // current window size for the centre
+            return o;
+        }
+    return nullptr;
+}
+
+bool UiSystem::PressAt(std::string_view path) {
+    SceneObject* o = WidgetAt(path);
+    if (!o) return false;
+    const Vec2 c = o->GetComponent<UiRect>()->ScreenCenter();
+    const int id = NextScriptPointer();
+    scriptPresses_[std::string(path)] = id;
+    engine_.input().PushPointer({id, PointerEvent::Phase::Down, c.x, c.y});
+    return true;
+}
+
+bool UiSystem::ReleaseAt(std::string_view path) {
+    SceneObject* o = WidgetAt(path);
+    if (!o) return false;
+    const Vec2 c = o->GetComponent<UiRect>()->ScreenCenter();
+    int id = 0;
+    if (auto it = scriptPresses_.find(path); it != scriptPresses_.end()) {
+        id = it->second;
+        scriptPresses_.erase(it);
+    }
+    engine_.input().PushPointer({id, PointerEvent::Phase::Up, c.x, c.y});
+    return true;
+}
+
+bool UiSystem::ClickAt(std::string_view path) {
+    SceneObject* o = WidgetAt(path);
+    if (!o) return false;
+    const Vec2 c = o->GetComponent<UiRect>()->ScreenCenter();
+    const int id = NextScriptPointer();
+    engine_.input().PushPointer({id, PointerEvent::Phase::Down, c.x, c.y});
+    engine_.input().PushPointer({id, PointerEvent::Phase::Up, c.x, c.y});
+    return true;
+}
+
+void UiSystem::Tap(float x, float y) {
+    const float s = Canvas::ScaleFor(screenSize(), {1280.f, 720.f}, 0.5f);
+    const int id = NextScriptPointer();
+    engine_.input().PushPointer({id, PointerEvent::Phase::Down, x * s, y * s});
+    engine_.input().PushPointer({id, PointerEvent::Phase::Up, x * s, y * s});
+}
+
+}  // namespace dw::ui

@@ -1,0 +1,101 @@
+#pragma once
+// The interface's frame system. In the input step (1) it routes this frame's pointer
+// events to the widgets and the typed text to the focused input field; in the render
+// step (7) it draws every active canvas through the render device.
+//
+// Add it to the engine after the world renderer: the engine runs systems in the order
+// they were added, so the interface draws over the world. It never clears or presents.
+//
+// Routing: each pointer (mouse 0, every finger its own id) goes to the top-most graphic
+// under it that is a raycast target (canvas order, then hierarchy order, active objects
+// only, inside their masks, not in a canvas group that lets pointers through); the hit
+// goes to the nearest widget up from that graphic. A widget that is not interactable
+// swallows it, as does a plain image (a modal backdrop blocks what lies below). The
+// widget keeps that pointer until the same pointer is lifted; a click is a down and an up
+// over the same widget. A held widget that gets hidden is cancelled (buttons release).
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/UiPicture.h"
+
+namespace dw {
+class RenderDevice;
+}
+
+namespace dw::ui {
+
+class InputField;
+class TextRasterizer;
+class UiDrawContext;
+
+class UiSystem : public FrameSystem {
+  public:
+    /// Registers itself with `engine`, which must outlive it.
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// Draws through `device` with texts from `text` (neither owned; both outlive this
+    /// system). Without a device (headless) nothing is drawn and widgets still work.
+    void AttachRenderer(RenderDevice* device, TextRasterizer* text);
+    void SetPictures(PictureLookup lookup);
+    /// Window size in pixels when no device is attached (tests, headless); 1280 x 720 by
+    /// default. With a device its output size is used.
+    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    Vec2 screenSize() const;
+    /// Called with true when an input field takes focus and false when it loses it (the
+    /// window backend starts and stops SDL text input).
+    void SetTextInputHandler(std::function<void(bool)> handler) { textInput_ = std::move(handler); }
+
+    // --- script helpers: they push real pointer events, routed at the next frame ---
+    /// Pointer down at the centre of the active widget at `path`; false when the path
+    /// names no active widget. Each press uses a pointer of its own.
+    bool PressAt(std::string_view path);
+    /// Lifts the pointer that PressAt put on `path` (or the mouse) at the widget's centre.
+    bool ReleaseAt(std::string_view path);
+    /// Down and up at the widget's centre within one frame.
+    bool ClickAt(std::string_view path);
+    /// Down and up at a point in reference units (1280 x 720 layout, top-left origin).
+    void Tap(float x, float y);
+    /// The active object at `path` that is laid out in a canvas, or nullptr.
+    SceneObject* WidgetAt(std::string_view path) const;
+
+    /// The widget a pointer would reach at a window pixel (a PointerTarget component),
+    /// or nullptr.
+    Component* WidgetUnder(Vec2 pixel) const;
+    /// The input field that has focus, or nullptr.
+    InputField* focusedField() const;
+    /// Pointers currently holding a widget.
+    int heldPointers() const { return static_cast<int>(held_.size()); }
+    /// The draw context (for counters in tests); nullptr without a renderer.
+    UiDrawContext* drawContext() const { return ctx_.get(); }
+
+    void OnInput(Engine& engine) override;
+    void OnRender(Engine& engine) override;
+
+  private:
+    void RefreshStates();
+    void Route(const PointerEvent& e);
+    void Focus(InputField* field);
+    int NextScriptPointer() { return nextScriptPointer_++; }
+
+    Engine& engine_;
+    RenderDevice* device_ = nullptr;
+    std::unique_ptr<UiDrawContext> ctx_;
+    PictureLookup pictures_;
+    Vec2 screenSize_{1280.f, 720.f};
+    std::function<void(bool)> textInput_;
+    std::map<int, Ref<Component>> held_;
+    std::map<std::string, int, std::less<>> scriptPresses_;
+    Ref<InputField> focused_;
+    int nextScriptPointer_ = 1000;
+};
+
+}  // namespace dw::ui
