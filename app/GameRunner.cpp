@@ -13,6 +13,7 @@
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
+#include "platform/window/UrlOpener.h"
 #include "state/DateText.h"
 
 namespace dw {
@@ -62,7 +63,12 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications);
-    Engine engine(MakeGameScenes(), EngineServices{store.get(), &clock, &seeds, &notifications});
+    LoggingUrlOpener urls;
+    Engine engine(MakeGameScenes(), EngineServices{.store = store.get(),
+                                                   .clock = &clock,
+                                                   .seeds = &seeds,
+                                                   .notifications = &notifications,
+                                                   .urls = &urls});
     engine.AddSystem(&notificationBanner);
 
     int first = scenes::kMainMenu;

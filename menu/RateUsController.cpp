@@ -3,8 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/sdk/OpenUrl.h"
 #include "platform/store/Store.h"
+#include "platform/window/UrlOpener.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 
@@ -113,7 +113,7 @@ void RateUsController::RateUs() {
     store.SetInt(keys::kLastCheck, kNeverAgain);
     store.SetString(keys::kLastCheckDate, "");
     SetPanel(false);
-    OpenURL(storePageUrl);
+    if (UrlOpener* urls = engine().urls()) urls->OpenUrl(storePageUrl);
 }
 
 void RateUsController::SetPanel(bool shown) {

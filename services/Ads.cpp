@@ -6,6 +6,7 @@ Ref<Ads> Ads::_instance;
 
 void Ads::UserChoseToWatchAd() {}
 void Ads::showInter() {}
+void Ads::HideBanner() {}
 bool Ads::IsRewardedAdLoaded() const {
     return false;
 }

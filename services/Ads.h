@@ -18,6 +18,8 @@ class Ads : public Behaviour {
     void showInter();
     /// The general rewarded advertisement (rVideo) has finished loading.
     bool IsRewardedAdLoaded() const;
+    /// Hides the banner when it exists (the menu does at start).
+    void HideBanner();
 };
 
 }  // namespace dw

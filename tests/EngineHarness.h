@@ -9,16 +9,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/store/Store.h"
+#include "platform/window/UrlOpener.h"
 
 namespace dw::test {
 
 class EngineHarness {
-public:
+  public:
     explicit EngineHarness(SceneTable table = {}) {
         clock.Set(DateTime::FromParts(2026, 12, 23, 9, 0, 0));
         seeds.Fix(1234);
-        engine = std::make_unique<Engine>(std::move(table),
-                                          EngineServices{store.get(), &clock, &seeds});
+        engine = std::make_unique<Engine>(
+            std::move(table),
+            EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds, .urls = &urls});
     }
 
     /// Runs `n` frames of `dt` seconds.
@@ -33,6 +35,8 @@ public:
     std::unique_ptr<Store> store = Store::InMemory();
     Clock clock;
     SeedSource seeds{clock};
+    /// Addresses the game asked to open, in order.
+    LoggingUrlOpener urls;
     std::unique_ptr<Engine> engine;
 };
 

@@ -89,6 +89,7 @@ TEST(ScoreControllerStats, HighScoreKeyFollowsDifficultyAndOnlyBeatenRecordsAreS
     store.SetFloat("mapHard3HighScore", 50.f);
     store.Save();
     ScoreController& hard = s.Load(3);
+    store.Save();  // the rate-us prompt clears its box at scene start without saving
     hard.finalScore = 50.f;
     hard.HighScore();
     EXPECT_FALSE(store.HasPendingChanges()) << "an equal score neither replaces nor saves";

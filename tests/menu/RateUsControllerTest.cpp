@@ -2,7 +2,6 @@
 
 #include "EngineHarness.h"
 #include "menu/RateUsController.h"
-#include "platform/core/Log.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 
@@ -141,10 +140,9 @@ TEST_F(RateUsTest, AnswersAreStoredButNotSaved) {
 }
 
 TEST_F(RateUsTest, RateUsOpensTheStorePage) {
-    CapturingLogSink log;
     rate->OpenCar();
     rate->RateUs();
-    EXPECT_TRUE(log.Has("OpenURL store://dunewhirl"));
+    EXPECT_EQ(h->urls.opened(), std::vector<std::string>{"store://dunewhirl"});
     EXPECT_EQ(St().GetInt(keys::kLastCheck), -1);
     EXPECT_FALSE(Shown());
 }
