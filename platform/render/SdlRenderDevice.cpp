@@ -144,11 +144,19 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const std::vector<Vertex>
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        // SDL refuses the whole list when one coordinate strays outside 0..1, which
+        // rounding alone can do at the edge of a repeat.
+        scratch_[i] = {{v.position.x, v.position.y},
+                       ToSdl(v.color),
+                       {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
     }
-    SDL_RenderGeometry(renderer_, t, scratch_.data(), static_cast<int>(scratch_.size()),
-                       indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    if (SDL_RenderGeometry(renderer_, t, scratch_.data(), static_cast<int>(scratch_.size()),
+                           indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size())) != 0 &&
+        !geometryErrorLogged_) {
+        geometryErrorLogged_ = true;
+        Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
+    }
     ++drawCalls_;
 }
 

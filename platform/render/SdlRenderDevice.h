@@ -58,6 +58,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::uint32_t, Texture> textures_;
     std::uint32_t nextId_ = 1;
     int drawCalls_ = 0;
+    bool geometryErrorLogged_ = false;
     std::vector<SDL_Vertex> scratch_;
 };
 

@@ -151,7 +151,8 @@ void TerrainRenderer::DrawTiledFill(DrawContext& ctx, const Frame& f, TextureId)
         }
         const float colLeft = col * tw;
         auto uvOf = [&](Vec2 p, float tileTop) {
-            return Vec2{(p.x - colLeft) / tw, (tileTop - p.y) / th};
+            return Vec2{std::clamp((p.x - colLeft) / tw, 0.f, 1.f),
+                        std::clamp((tileTop - p.y) / th, 0.f, 1.f)};
         };
         const int rowFirst = static_cast<int>(std::floor(f.fillBottom / th));
         const int rowLast = static_cast<int>(std::floor(std::min(highest, f.yMax) / th));
@@ -201,7 +202,8 @@ void TerrainRenderer::DrawEdge(DrawContext& ctx, const Frame& f, TextureId textu
     const auto toPixel = [&f](Vec2 p) { return f.ToPixel(p); };
     auto piece = [&](Vec2 a, Vec2 b) {
         const float k = std::floor(((a.x + b.x) * 0.5f) / tile);
-        const float ua = texture ? a.x / tile - k : 0.f, ub = texture ? b.x / tile - k : 0.f;
+        const float ua = texture ? std::clamp(a.x / tile - k, 0.f, 1.f) : 0.f;
+        const float ub = texture ? std::clamp(b.x / tile - k, 0.f, 1.f) : 0.f;
         const Vec2 p[4] = {a, b, {b.x, b.y - width}, {a.x, a.y - width}};
         const Vec2 uv[4] = {{ua, 0.f}, {ub, 0.f}, {ub, 1.f}, {ua, 1.f}};
         PushQuad(ctx, toPixel, p, uv, edgeColor);

@@ -113,8 +113,8 @@ TEST_F(TerrainDraw, TiledFillStaysInsideEachRepeat) {
     }
     for (const auto& d : device.draws())
         for (Vec2 uv : d.uvs) {
-            EXPECT_GE(uv.x, -1e-3f);
-            EXPECT_LE(uv.x, 1.f + 1e-3f);
+            EXPECT_GE(uv.x, 0.f);
+            EXPECT_LE(uv.x, 1.f);
         }
 }
 
@@ -150,10 +150,11 @@ TEST(TerrainTilingTest, PiecesTileTheGroundWithinOneRepeat) {
     double area = 0.0;
     const auto& d = device.draws()[0];
     for (Vec2 uv : d.uvs) {
-        EXPECT_GE(uv.x, -1e-4f);
-        EXPECT_LE(uv.x, 1.f + 1e-4f);
-        EXPECT_GE(uv.y, -1e-4f);
-        EXPECT_LE(uv.y, 1.f + 1e-4f);
+        // Exactly inside: SDL drops a whole list with one coordinate outside 0..1.
+        EXPECT_GE(uv.x, 0.f);
+        EXPECT_LE(uv.x, 1.f);
+        EXPECT_GE(uv.y, 0.f);
+        EXPECT_LE(uv.y, 1.f);
     }
     ASSERT_EQ(d.indexCount % 6, 0);
     // Quads were sent as 4 vertices each, in order; the shoelace formula gives each area.
