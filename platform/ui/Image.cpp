@@ -8,6 +8,11 @@
 
 namespace dw::ui {
 
+void Image::SetSprite(const Sprite& s) {
+    sprite = s.texture;
+    spriteRect = s.rect;
+}
+
 void Image::Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
                  float groupAlpha) const {
     const Color c = DrawColor(groupAlpha);
@@ -31,12 +36,18 @@ void Image::Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
             break;
         case ImageType::Simple: {
             RectF r = rect;
-            if (preserveAspect && pic && pic->size.x > 0 && pic->size.y > 0) {
-                const float s = std::min(rect.w / pic->size.x, rect.h / pic->size.y);
-                r = {rect.x + (rect.w - pic->size.x * s) * 0.5f,
-                     rect.y + (rect.h - pic->size.y * s) * 0.5f, pic->size.x * s, pic->size.y * s};
+            const bool region = spriteRect.w > 0.f && spriteRect.h > 0.f;
+            const Vec2 shown = region ? Vec2{spriteRect.w, spriteRect.h} : pic ? pic->size : Vec2{};
+            if (preserveAspect && pic && shown.x > 0 && shown.y > 0) {
+                const float s = std::min(rect.w / shown.x, rect.h / shown.y);
+                r = {rect.x + (rect.w - shown.x * s) * 0.5f, rect.y + (rect.h - shown.y * s) * 0.5f,
+                     shown.x * s, shown.y * s};
             }
-            mesh.AddQuad(r, {0, 0, 1, 1}, c);
+            RectF uv{0, 0, 1, 1};
+            if (pic && region && overrideSprite.empty())
+                uv = {spriteRect.x / pic->size.x, spriteRect.y / pic->size.y,
+                      spriteRect.w / pic->size.x, spriteRect.h / pic->size.y};
+            mesh.AddQuad(r, uv, c);
             break;
         }
     }

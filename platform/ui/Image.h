@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiPicture.h"
 
@@ -17,6 +18,8 @@ class Image : public Graphic {
   public:
     /// Picture name in the game's picture set; empty draws a flat `color`.
     std::string sprite;
+    /// Region of the picture in texels; empty (zero size) for the whole picture.
+    RectF spriteRect;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
@@ -34,6 +37,9 @@ class Image : public Graphic {
 
     /// Shown instead of `sprite` while set (pressed and disabled pictures of a widget).
     std::string overrideSprite;
+
+    /// Shows a world sprite's picture region (e.g. a car's small picture on a handle).
+    void SetSprite(const Sprite& s);
 
     void Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
               float groupAlpha) const override;

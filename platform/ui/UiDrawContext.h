@@ -47,6 +47,8 @@ class UiDrawContext {
 
     /// Clip of the node being drawn (window pixels); set by the walk before each node.
     void SetClip(const std::optional<RectF>& clip);
+    /// Other passes may have changed the device's clip: the next SetClip always applies.
+    void ForgetClip() { clipSet_ = false; }
     /// Real seconds since start, for blinking carets.
     double now = 0.0;
 

@@ -1,13 +1,11 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/RenderDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiDrawContext.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiWalk.h"
 
@@ -38,23 +36,8 @@ UiSystem::~UiSystem() {
     engine_.RemoveSystem(this);
 }
 
-void UiSystem::AttachRenderer(RenderDevice* device, TextRasterizer* text) {
-    device_ = device;
-    ctx_ = device ? std::make_unique<UiDrawContext>(*device, text) : nullptr;
-    if (ctx_) ctx_->SetPictures(pictures_);
-}
-
-void UiSystem::SetPictures(PictureLookup lookup) {
-    pictures_ = std::move(lookup);
-    if (ctx_) ctx_->SetPictures(pictures_);
-}
-
 InputField* UiSystem::focusedField() const {
     return focused_.get();
-}
-
-Vec2 UiSystem::screenSize() const {
-    return device_ ? device_->OutputSize() : screenSize_;
 }
 
 Component* UiSystem::WidgetUnder(Vec2 pixel) const {
@@ -76,7 +59,7 @@ Component* UiSystem::WidgetUnder(Vec2 pixel) const {
     return top ? HandlerFrom(top) : nullptr;
 }
 
-void UiSystem::RefreshStates() {
+void UiSystem::UpdateLooks() {
     for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
         WalkCanvas(*canvas, [](const UiNode& node) {
             for (Selectable* s : node.object->GetComponents<Selectable>())
@@ -142,7 +125,7 @@ void UiSystem::OnInput(Engine& engine) {
             ++it;
         }
     }
-    RefreshStates();
+    UpdateLooks();
     for (const PointerEvent& e : engine.input().pointerEvents()) Route(e);
 
     InputField* field = focused_.get();
@@ -155,26 +138,6 @@ void UiSystem::OnInput(Engine& engine) {
         field->Type(in.text(), in.GetKeyDown(Key::Backspace), in.GetKeyDown(Key::Return));
         if (!field->isFocused()) Focus(nullptr);
     }
-}
-
-void UiSystem::OnRender(Engine& engine) {
-    RefreshStates();
-    if (!ctx_) return;
-    ctx_->now = engine.time().realtimeSinceStartup;
-    for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
-        WalkCanvas(*canvas, [&](const UiNode& node) {
-            bool clipped = false;
-            for (const Graphic* g : node.object->GetComponents<Graphic>()) {
-                if (!g->enabled) continue;
-                if (!clipped) {
-                    ctx_->SetClip(node.clip);
-                    clipped = true;
-                }
-                g->Draw(*ctx_, node.rect, node.toScreen, node.alpha);
-            }
-        });
-    ctx_->SetClip(std::nullopt);
-    ctx_->Sweep();
 }
 
 SceneObject* UiSystem::WidgetAt(std::string_view path) const {

@@ -1,10 +1,7 @@
 #pragma once
 // The interface's frame system. In the input step (1) it routes this frame's pointer
-// events to the widgets and the typed text to the focused input field; in the render
-// step (7) it draws every active canvas through the render device.
-//
-// Add it to the engine after the world renderer: the engine runs systems in the order
-// they were added, so the interface draws over the world. It never clears or presents.
+// events to the widgets and the typed text to the focused input field. Drawing is the
+// UiRenderPass's, which the render pipeline runs after the world pass.
 //
 // Routing: each pointer (mouse 0, every finger its own id) goes to the top-most graphic
 // under it that is a raycast target (canvas order, then hierarchy order, active objects
@@ -22,17 +19,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
-#include "platform/ui/UiPicture.h"
-
-namespace dw {
-class RenderDevice;
-}
 
 namespace dw::ui {
 
 class InputField;
-class TextRasterizer;
-class UiDrawContext;
 
 class UiSystem : public FrameSystem {
   public:
@@ -42,14 +32,10 @@ class UiSystem : public FrameSystem {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// Draws through `device` with texts from `text` (neither owned; both outlive this
-    /// system). Without a device (headless) nothing is drawn and widgets still work.
-    void AttachRenderer(RenderDevice* device, TextRasterizer* text);
-    void SetPictures(PictureLookup lookup);
-    /// Window size in pixels when no device is attached (tests, headless); 1280 x 720 by
-    /// default. With a device its output size is used.
+    /// Window size in pixels (1280 x 720 until told). The UI render pass writes the
+    /// device's drawable size every frame; headless runs and tests set it.
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
-    Vec2 screenSize() const;
+    Vec2 screenSize() const { return screenSize_; }
     /// Called with true when an input field takes focus and false when it loses it (the
     /// window backend starts and stops SDL text input).
     void SetTextInputHandler(std::function<void(bool)> handler) { textInput_ = std::move(handler); }
@@ -74,22 +60,18 @@ class UiSystem : public FrameSystem {
     InputField* focusedField() const;
     /// Pointers currently holding a widget.
     int heldPointers() const { return static_cast<int>(held_.size()); }
-    /// The draw context (for counters in tests); nullptr without a renderer.
-    UiDrawContext* drawContext() const { return ctx_.get(); }
+    /// Writes every widget's look (pressed, disabled) into its target graphic, with what
+    /// the canvas groups above allow. Runs before routing and before drawing.
+    void UpdateLooks();
 
     void OnInput(Engine& engine) override;
-    void OnRender(Engine& engine) override;
 
   private:
-    void RefreshStates();
     void Route(const PointerEvent& e);
     void Focus(InputField* field);
     int NextScriptPointer() { return nextScriptPointer_++; }
 
     Engine& engine_;
-    RenderDevice* device_ = nullptr;
-    std::unique_ptr<UiDrawContext> ctx_;
-    PictureLookup pictures_;
     Vec2 screenSize_{1280.f, 720.f};
     std::function<void(bool)> textInput_;
     std::map<int, Ref<Component>> held_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "RecordingDevice.h"
 #include "UiFixture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Image.h"
@@ -65,37 +64,35 @@ TEST(ImageMesh, SlicedCornersKeepTheirSize) {
 TEST(ImageDrawing, PicturesUploadOnceAndButtonsShowTheirStates) {
     dw::Image picture(8, 8);
     picture.Fill(Rgba::Hex(0x3366ff));
-    test::RecordingDevice device;
     test::UiFixture f([](Scene&, SceneObject& canvas) {
         ui::MakeButton(canvas, "Play", "", {{0.5f, 0.5f}, {}, {200, 80}}, {"button/green"});
         ui::MakeImage(canvas, "Missing", {{0, 0}, {}, {10, 10}}, {"no/such", Color::White()});
     });
     int lookups = 0;
-    f.ui->SetPictures([&](std::string_view name) {
+    test::UiDrawing draw(f, nullptr);
+    NullRenderDevice& device = draw.device;
+    draw.pass.SetPictures([&](std::string_view name) {
         ++lookups;
         return name == "button/green" ? ui::UiPicture{&picture, {2, 2, 2, 2}} : ui::UiPicture{};
     });
-    test::RecordingDevice::FrameClearer clearer{device};
-    f.engine().AddSystem(&clearer);
-    f.ui->AttachRenderer(&device, nullptr);
     f.harness->Frames(3);
     EXPECT_EQ(lookups, 2);
-    EXPECT_EQ(device.created, 1);
-    ASSERT_EQ(device.draws.size(), 2u);
-    EXPECT_EQ(device.draws[0].color, Color::White());
-    EXPECT_EQ(device.draws[0].bounds.w, 200.f);
-    EXPECT_FALSE(device.draws[1].texture);  // unknown picture: flat colour
+    EXPECT_EQ(device.textureCount(), 1);
+    ASSERT_EQ(device.draws().size(), 2u);
+    EXPECT_EQ(device.draws()[0].tint, Color::White());
+    EXPECT_EQ(test::UiDrawing::Bounds(device.draws()[0]).w, 200.f);
+    EXPECT_FALSE(device.draws()[1].texture);  // unknown picture: flat colour
 
     ui::Button& b = *f.Find("Canvas/Play")->GetComponent<ui::Button>();
     f.Down(0, {640, 360});
     f.Frame();
-    const Color pressed = device.draws[0].color;
+    const Color pressed = device.draws()[0].tint;
     EXPECT_LT(pressed.r, 1.f);
     EXPECT_EQ(pressed.a, 1.f);
     f.Up(0, {640, 360});
     b.interactable = false;
     f.Frame();
-    EXPECT_LT(device.draws[0].color.a, 1.f);  // disabled look
+    EXPECT_LT(device.draws()[0].tint.a, 1.f);  // disabled look
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "RecordingDevice.h"
 #include "UiFixture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RichText.h"
@@ -45,24 +44,23 @@ class TextRendering : public ::testing::Test {
               ui::MakeText(canvas, "Label", "Distance: 12 meters", 28.f,
                            {{0.f, 0.f}, {20, 20}, {400, 60}}, ui::TextAnchor::UpperLeft);
           }) {
-        f.engine().AddSystem(&clearer);
-        f.ui->AttachRenderer(&device, &fonts);
         label = f.Find("Canvas/Label")->GetComponent<ui::Text>();
     }
-    int Renders() { return f.ui->drawContext()->textRenders(); }
+    int Renders() { return draw.pass.context()->textRenders(); }
+    const std::vector<NullRenderDevice::Draw>& draws() { return draw.device.draws(); }
 
-    test::RecordingDevice device;
     ui::TtfTextRasterizer fonts;
     test::UiFixture f;
-    test::RecordingDevice::FrameClearer clearer{device};
+    test::UiDrawing draw{f, &fonts};
+    NullRenderDevice& device = draw.device;
     ui::Text* label = nullptr;
 };
 
 TEST_F(TextRendering, MadeOnceAndRemadeOnlyWhenTextStyleOrScaleChange) {
     f.harness->Frames(5);
     EXPECT_EQ(Renders(), 1);
-    ASSERT_EQ(device.draws.size(), 1u);
-    EXPECT_TRUE(device.draws[0].texture);
+    ASSERT_EQ(draws().size(), 1u);
+    EXPECT_TRUE(draws()[0].texture);
 
     label->SetText("Distance: 12 meters");  // same string: nothing to do
     label->color = Color::Hex(0xff0000);    // plain text is tinted, not redrawn
@@ -87,37 +85,37 @@ TEST_F(TextRendering, MadeOnceAndRemadeOnlyWhenTextStyleOrScaleChange) {
     f.Frame();
     f.Frame();
     EXPECT_EQ(Renders(), 6);
-    EXPECT_EQ(device.liveTextures(), 1);  // the old pictures were freed
+    EXPECT_EQ(device.textureCount(), 1);  // the old pictures were freed
 }
 
 TEST_F(TextRendering, WrapsInsideItsRectAndHiddenTextsDrawNothing) {
     f.Frame();
-    const float oneLine = device.TextureSize(device.draws.at(0).texture).y;
+    const float oneLine = device.TextureSize(draws().at(0).texture).y;
     label->SetText("A long line of words that cannot fit into four hundred units of width");
     f.Frame();
-    const Vec2 wrapped = device.TextureSize(device.draws.at(0).texture);
+    const Vec2 wrapped = device.TextureSize(draws().at(0).texture);
     EXPECT_LE(wrapped.x, 400.f);
     EXPECT_GE(wrapped.y, 2.f * oneLine);
 
     label->SetWordWrap(false);
     f.Frame();
-    EXPECT_GT(device.TextureSize(device.draws.at(0).texture).x, 400.f);
+    EXPECT_GT(device.TextureSize(draws().at(0).texture).x, 400.f);
 
     label->gameObject().SetActive(false);
     f.Frame();
-    EXPECT_TRUE(device.draws.empty());
+    EXPECT_TRUE(draws().empty());
     label->gameObject().SetActive(true);
     label->enabled = false;
     f.Frame();
-    EXPECT_TRUE(device.draws.empty());
+    EXPECT_TRUE(draws().empty());
 }
 
 TEST_F(TextRendering, DestroyedTextsFreeTheirTextures) {
     f.Frame();
-    EXPECT_EQ(device.liveTextures(), 1);
+    EXPECT_EQ(device.textureCount(), 1);
     f.engine().Destroy(&label->gameObject());
     f.harness->Frames(2);
-    EXPECT_EQ(device.liveTextures(), 0);
+    EXPECT_EQ(device.textureCount(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "EngineHarness.h"
 #include "platform/core/Scene.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiRenderPass.h"
 #include "platform/ui/UiSystem.h"
 
 namespace dw::test {
@@ -40,6 +43,38 @@ class UiFixture {
 
     std::unique_ptr<EngineHarness> harness;
     std::unique_ptr<ui::UiSystem> ui;
+};
+
+/// The render side for a UiFixture: a null device and a pipeline holding only the
+/// interface pass, behind a pass that clears so each frame's draws stand alone.
+class UiDrawing {
+  public:
+    UiDrawing(UiFixture& f, ui::TextRasterizer* text) : pass(*f.ui, text) {
+        pipeline.AddPass(&clear);
+        pipeline.AddPass(&pass);
+        f.engine().AddSystem(&pipeline);
+        engine = &f.engine();
+    }
+    ~UiDrawing() { engine->RemoveSystem(&pipeline); }
+
+    struct ClearPass : RenderPass {
+        void Draw(Engine&, RenderDevice& d) override { d.Clear(Color::Black()); }
+    };
+    /// Bounding box of a recorded draw.
+    static RectF Bounds(const NullRenderDevice::Draw& d) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vec2& p : d.positions) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    NullRenderDevice device;
+    RenderPipeline pipeline{device};
+    ClearPass clear;
+    ui::UiRenderPass pass;
+    Engine* engine = nullptr;
 };
 
 }  // namespace dw::test
