@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/menu/MainMenuScene.h"
+#include "content/tutorial/TutorialPlaceholder.h"
 #include "platform/core/Scene.h"
 
 namespace dw {
@@ -17,7 +19,7 @@ SceneBuilder Placeholder(std::string name) {
 
 SceneTable MakeGameScenes() {
     SceneTable table;
-    table.Add("MainMenu", Placeholder("MainMenu"));
+    table.Add("MainMenu", BuildMainMenu);
     for (int n = 1; n <= scenes::kMapCount; ++n) {
         const std::string name = "Map" + std::to_string(n);
         table.Add(name, Placeholder(name));
@@ -26,7 +28,7 @@ SceneTable MakeGameScenes() {
         const std::string name = "Map" + std::to_string(n) + "easy";
         table.Add(name, Placeholder(name));
     }
-    table.Add(scenes::kTutorial, Placeholder(scenes::kTutorial));
+    table.Add(scenes::kTutorial, BuildTutorialPlaceholder);
     for (int n = 1; n <= 5; ++n) {
         const std::string name = "Daily" + std::to_string(n);
         table.Add(name, Placeholder(name));

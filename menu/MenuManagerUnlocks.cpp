@@ -29,9 +29,10 @@ void ShowUnlocked(SceneObject* entry) {
     if (auto* button = entry->GetComponent<ui::Button>()) button->interactable = true;
 }
 
+// A list shorter than the items (never written by the game) grows with locked entries.
 void SetEntry(std::vector<std::string>& list, int i) {
-    if (static_cast<int>(list.size()) <= i) list.resize(i + 1, "0");
-    list[i] = "1";
+    if (static_cast<int>(list.size()) <= i) list.resize(i + 1, std::string(1, '0'));
+    list[i].assign(1, '1');
 }
 
 void ShowPicture(const Ref<ui::Button>& button, const std::string& picture) {

@@ -1,0 +1,162 @@
+// The home screen: a landscape backdrop, the chosen car on its stage, the chosen map with
+// the difficulty switch, the launch control and the side toggles.
+
+#include <string>
+
+#include "content/MapWorlds.h"
+#include "content/art/CarArt.h"
+#include "content/art/ThemeArt.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuSections.h"
+#include "menu/MenuController.h"
+#include "menu/MenuManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+namespace dw {
+namespace {
+
+using menu::At;
+using menu::Label;
+using menu::Picture;
+using ui::Placement;
+
+void Backdrop(SceneObject& home) {
+    ui::MakePanel(home, "Sky", {"world0/sky", Color::White(), false}).raycastTarget = false;
+    // The three hill rows, far to near, along the bottom of the screen.
+    const float heights[3] = {470.f, 380.f, 290.f};
+    for (int row = 0; row < 3; ++row) {
+        ui::Image& hills = ui::MakeImage(
+            home, "Hills" + std::to_string(row), {{0.5f, 1.f}, {0.f, 0.f}, {1300.f, heights[row]}},
+            {"world0/hills" + std::to_string(row), Color::White(), false});
+        hills.raycastTarget = false;
+    }
+}
+
+void CarStage(MenuBuild& b, SceneObject& home) {
+    SceneObject& stage = ui::MakeRectObject(home, "CarStage", At(150.f, 110.f, 640.f, 430.f));
+    ui::Image& podium = ui::MakeImage(stage, "Podium", At(95.f, 284.f, 450.f, 46.f),
+                                      {"ui/panel_dark", Color{1.f, 1.f, 1.f, 0.55f}});
+    podium.raycastTarget = false;
+    SceneObject& cars = ui::MakeRectObject(stage, "cars", {});
+    cars.GetComponent<ui::UiRect>()->Stretch();
+    for (int k = 0; k < kCarCount; ++k) {
+        SceneObject& car = ui::MakeRectObject(cars, "Car" + std::to_string(k), {});
+        car.GetComponent<ui::UiRect>()->Stretch();
+        Picture(car, "Picture", "car" + std::to_string(k) + "/preview",
+                At(70.f, 60.f, 500.f, 250.f));
+        Label(car, "Name", MakeCarInfo(k).title, 38.f, At(120.f, 0.f, 400.f, 50.f),
+              ui::TextAnchor::MiddleCenter, Color::White())
+            .SetBold(true);
+        car.SetActive(k == 0);
+    }
+    b.menu.cars = cars;
+    ui::Button& garage =
+        menu::TextButton(stage, "Garage", "Garage", "blue", At(200.f, 346.f, 240.f, 80.f));
+    menu::OnClick(garage, b.menu, [](MenuManager& m) { m.Open(m.vehiclesPanel.get()); });
+}
+
+void MapCard(MenuBuild& b, SceneObject& home) {
+    ui::Image& card = ui::MakeImage(home, "MapCard", At(850.f, 110.f, 400.f, 460.f), {"ui/panel"});
+    SceneObject& c = card.gameObject();
+    Label(c, "Heading", "Next run", 26.f, {{0.5f, 0.f}, {0.f, 14.f}, {360.f, 34.f}},
+          ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+    SceneObject& maps = ui::MakeRectObject(c, "maps", At(24.f, 50.f, 352.f, 240.f));
+    for (int k = 0; k < 8; ++k) {
+        SceneObject& map = ui::MakeRectObject(maps, "Map" + std::to_string(k + 1), {});
+        map.GetComponent<ui::UiRect>()->Stretch();
+        const int world = WorldOfMap(k);
+        ui::MakeImage(map, "Thumb", {{0.5f, 0.f}, {}, {352.f, 198.f}},
+                      {"world" + std::to_string(world) + "/thumb", Color::White(), false})
+            .raycastTarget = false;
+        Label(map, "Name", "Map " + std::to_string(k + 1) + " - " + MakeThemeInfo(world).title,
+              26.f, {{0.5f, 1.f}, {0.f, 0.f}, {352.f, 40.f}})
+            .SetBold(true);
+        map.SetActive(k == 0);
+    }
+    b.menu.maps = maps;
+
+    ui::Button& easy =
+        menu::TextButton(c, "Easy", "Easy", "green", At(20.f, 300.f, 176.f, 68.f), 28.f);
+    ui::Button& hard =
+        menu::TextButton(c, "Hard", "Hard", "red", At(204.f, 300.f, 176.f, 68.f), 28.f);
+    // The chosen difficulty shows in colour, the other one greyed out.
+    for (ui::Button* mode : {&easy, &hard}) mode->disabledSprite.clear();
+    b.menu.easyModeButton = easy;
+    b.menu.hardModeButton = hard;
+    b.menu.easyOnSprite = "ui/button_green";
+    b.menu.hardOnSprite = "ui/button_red";
+    b.menu.easyOffSprite = b.menu.hardOffSprite = "ui/button_disabled";
+    menu::OnClick(easy, b.menu, [](MenuManager& m) {
+        m.ClickAudioButton();
+        m.easyModeOn();
+    });
+    menu::OnClick(hard, b.menu, [](MenuManager& m) {
+        m.ClickAudioButton();
+        m.hardModeOn();
+    });
+    ui::Button& change = menu::TextButton(c, "ChangeMap", "Change map", "orange",
+                                          At(70.f, 380.f, 260.f, 66.f), 28.f);
+    menu::OnClick(change, b.menu, [](MenuManager& m) { m.Open(m.mapsPanel.get()); });
+}
+
+void Launch(MenuBuild& b, SceneObject& home) {
+    ui::Button& drive =
+        menu::TextButton(home, "Drive", "DRIVE", "yellow", At(300.f, 574.f, 340.f, 116.f), 50.f);
+    SceneObject& cost =
+        ui::MakeRectObject(drive.gameObject(), "Cost", {{1.f, 0.f}, {14.f, -14.f}, {96.f, 44.f}});
+    ui::MakeImage(cost, "Pill", {}, {"ui/panel_dark"}).rect()->Stretch();
+    Picture(cost, "Icon", "oil_icon", {{0.f, 0.5f}, {4.f, 0.f}, {40.f, 40.f}});
+    Label(cost, "Text", "-1", 24.f, {{1.f, 0.5f}, {-8.f, 0.f}, {48.f, 40.f}},
+          ui::TextAnchor::MiddleRight, Color::White())
+        .SetBold(true);
+    menu::OnClick(drive, b.menu, [](MenuManager& m) {
+        m.Remove1Oil();
+        m.StartLastMap();
+    });
+}
+
+void SideToggles(MenuBuild& b, SceneObject& home) {
+    SceneObject& side = ui::MakeRectObject(home, "Side", At(22.f, 130.f, 88.f, 380.f));
+    struct Toggle {
+        const char* name;
+        const char* glyph;
+        void (MenuController::*action)();
+    };
+    const Toggle toggles[] = {{"Calendar", "calendar", &MenuController::ShowHideDailyPanel},
+                              {"Spinner", "wheel", &MenuController::ShowHideSpinWheel},
+                              {"Fortune", "gift", &MenuController::ShowHideRoulette}};
+    float y = 0.f;
+    Ref<MenuController> controller(b.sidePanels);
+    for (const Toggle& t : toggles) {
+        ui::Button& button =
+            menu::IconButton(side, t.name, t.glyph, {{0.5f, 0.f}, {0.f, y}, {84.f, 84.f}});
+        button.onClick.AddListener([controller, action = t.action] {
+            if (controller) ((*controller).*action)();
+        });
+        y += 96.f;
+    }
+    ui::Button& bonus =
+        menu::IconButton(side, "Bonus", "star", {{0.5f, 0.f}, {0.f, y}, {84.f, 84.f}});
+    menu::OnClick(bonus, b.menu, [](MenuManager& m) { m.Open(m.upgradesPanel.get()); });
+}
+
+}  // namespace
+
+void BuildHome(MenuBuild& b) {
+    SceneObject& home = ui::MakeRectObject(b.canvas, "Home", {});
+    home.GetComponent<ui::UiRect>()->Stretch();
+    Backdrop(home);
+    CarStage(b, home);
+    MapCard(b, home);
+    Launch(b, home);
+    SideToggles(b, home);
+    // Homes of the toolbox slots and of the daily challenge, filled by their features.
+    ui::MakeRectObject(home, "ToolboxSlots", At(22.f, 560.f, 260.f, 140.f));
+    ui::MakeRectObject(home, "DailyChallenge", At(850.f, 590.f, 400.f, 110.f));
+}
+
+}  // namespace dw

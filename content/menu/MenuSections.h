@@ -1,0 +1,42 @@
+#pragma once
+// The parts of the main menu scene, each laid out by its own builder. They run in this
+// order, which is also the drawing order: the home screen, the panels over it, the
+// balance bar over the panels, and the overlay canvas (notices, prompt, loading) on top.
+
+namespace dw {
+
+class Scene;
+class SceneObject;
+class MenuManager;
+class MenuController;
+
+struct MenuBuild {
+    Scene& scene;
+    MenuManager& menu;
+    MenuController& sidePanels;
+    /// The main canvas and the overlay canvas drawn above it.
+    SceneObject& canvas;
+    SceneObject& overlay;
+};
+
+/// Backdrop, car stage, map card with the difficulty switch, launch control, the side
+/// toggles and the empty homes of the toolbox slots and the daily challenge.
+void BuildHome(MenuBuild& b);
+/// `vehiclesPanel`: the two car packs with prices, locked looks and buy controls.
+void BuildGarage(MenuBuild& b);
+/// `mapsPanel`: the world chooser, world 0's list of all maps and the four world panels.
+void BuildMaps(MenuBuild& b);
+/// `statsPanel`: lifetime statistics and the high scores of the current difficulty.
+void BuildStats(MenuBuild& b);
+/// `settingsPanel` and the driver's licence card.
+void BuildSettings(MenuBuild& b);
+/// `oilShopPanel`, `shopPanel` and `upgradesPanel`.
+void BuildShops(MenuBuild& b);
+/// The empty panels the rewards fill: `day7Panel`, `daylySpin` and the fortune wheel.
+void BuildRewardHomes(MenuBuild& b);
+/// The balances and the buttons of the top bar.
+void BuildTopBar(MenuBuild& b);
+/// The "not enough gears" notice, the rate-us prompt and the loading screen.
+void BuildOverlays(MenuBuild& b);
+
+}  // namespace dw

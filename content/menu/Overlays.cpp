@@ -1,0 +1,123 @@
+// Over everything: the notice that the player cannot afford an item, the rate-us prompt
+// and the loading screen with the world's picture.
+
+#include <string>
+
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuSections.h"
+#include "menu/MenuManager.h"
+#include "menu/RateUsController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+namespace dw {
+namespace {
+
+using menu::At;
+using menu::Label;
+
+void NotEnoughNotice(MenuBuild& b) {
+    SceneObject& info = ui::MakeRectObject(b.overlay, "infoPanel", {});
+    info.GetComponent<ui::UiRect>()->Stretch();
+    ui::Image& toast =
+        ui::MakeImage(info, "Toast", {{0.5f, 0.f}, {0.f, 120.f}, {560.f, 96.f}}, {"ui/panel_dark"});
+    toast.raycastTarget = false;
+    menu::Picture(toast.gameObject(), "Gear", "gear_icon", At(20.f, 14.f, 68.f, 68.f));
+    Label(toast.gameObject(), "Text", "Not enough gears!", 36.f, At(100.f, 0.f, 440.f, 96.f),
+          ui::TextAnchor::MiddleCenter, Color::White())
+        .SetBold(true);
+    auto& animator = info.AddComponent<Animator>();
+    AnimationClip idle("Idle", 0.1f);
+    idle.Active("Toast", {{0.f, false}});
+    AnimationClip notEnough("NotEnoughAnimation", 1.8f);
+    notEnough.Active("Toast", {{0.f, true}, {1.8f, false}})
+        .Scale("Toast", {{0.f, {0.6f, 0.6f}},
+                         {0.14f, {1.08f, 1.08f}},
+                         {0.26f, {1.f, 1.f}},
+                         {1.55f, {1.f, 1.f}},
+                         {1.8f, {0.85f, 0.85f}}});
+    animator.AddState(std::move(idle));
+    animator.AddState(std::move(notEnough));
+    b.menu.infoPanel = info;
+}
+
+void RateUsPrompt(MenuBuild& b) {
+    auto* rate = b.menu.gameObject().GetComponent<RateUsController>();
+    SceneObject* window = nullptr;
+    SceneObject& panel = menu::MakePanelRoot(b.overlay, "rateUsPanel", window,
+                                             {{0.5f, 0.5f}, {0.f, 0.f}, {700.f, 470.f}});
+    menu::WindowTitle(*window, "Enjoying Dunewhirl?");
+    Label(*window, "Text", "A quick rating helps other drivers find the game.", 28.f,
+          At(60.f, 84.f, 580.f, 80.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+    for (int s = 0; s < 5; ++s)
+        menu::Picture(*window, "Star" + std::to_string(s), "ui/star",
+                      At(145.f + s * 84.f, 170.f, 76.f, 76.f));
+
+    Ref<RateUsController> target(rate);
+    auto bind = [target](ui::Button& button, void (RateUsController::*action)()) {
+        button.onClick.AddListener([target, action] {
+            if (target) ((*target).*action)();
+        });
+    };
+    bind(menu::TextButton(*window, "Rate", "Rate now", "green", At(90.f, 276.f, 250.f, 84.f), 32.f),
+         &RateUsController::RateUs);
+    bind(menu::TextButton(*window, "Later", "Later", "blue", At(360.f, 276.f, 250.f, 84.f), 32.f),
+         &RateUsController::Later);
+    bind(menu::CloseButton(*window), &RateUsController::Close);
+
+    ui::Button& box = ui::MakeButton(*window, "DontAsk", "", At(190.f, 384.f, 52.f, 52.f),
+                                     {"ui/checkbox_off", Color::White(), false});
+    ui::Image& mark =
+        ui::MakeImage(box.gameObject(), "checker", {}, {"ui/checkbox_on", Color::White(), false});
+    mark.rect()->Stretch();
+    mark.raycastTarget = false;
+    mark.gameObject().SetActive(false);
+    bind(box, &RateUsController::Check);
+    Label(*window, "DontAskLabel", "Don't ask me again", 26.f, At(256.f, 384.f, 300.f, 52.f),
+          ui::TextAnchor::MiddleLeft, menu::kInkSoft);
+    if (rate) {
+        rate->rateUsPanel = panel;
+        rate->checker = mark.gameObject();
+    }
+}
+
+void LoadingScreen(MenuBuild& b) {
+    ui::Image& screen = ui::MakePanel(b.overlay, "loadingPanel", {"", Color::Hex(0x1d2233), false});
+    SceneObject& s = screen.gameObject();
+    ui::Image& frame =
+        ui::MakeImage(s, "Frame", {{0.5f, 0.5f}, {0.f, -50.f}, {836.f, 486.f}}, {"ui/panel_dark"});
+    frame.raycastTarget = false;
+    ui::Image& picture =
+        ui::MakeImage(s, "loadingWheelImage", {{0.5f, 0.5f}, {0.f, -50.f}, {800.f, 450.f}},
+                      {"world0/thumb", Color::White(), false});
+    picture.raycastTarget = false;
+    b.menu.loadingWheelImage = picture;
+    for (int world = 0; world < 5; ++world)
+        b.menu.worldLoadingWheels.push_back("world" + std::to_string(world) + "/thumb");
+
+    ui::Image& wheel = ui::MakeImage(s, "Wheel", {{0.5f, 1.f}, {-130.f, -48.f}, {72.f, 72.f}},
+                                     {"icon/wheel", Color::White(), false});
+    wheel.raycastTarget = false;
+    auto& spin = wheel.gameObject().AddComponent<Animator>();
+    AnimationClip turn("Turn", 1.f, true);
+    turn.Rotation("", {{0.f, 0.f}, {1.f, -360.f}});
+    spin.AddState(std::move(turn));
+    Label(s, "Text", "Loading...", 44.f, {{0.5f, 1.f}, {40.f, -48.f}, {300.f, 72.f}},
+          ui::TextAnchor::MiddleLeft, Color::White())
+        .SetBold(true);
+    s.SetActive(false);
+    b.menu.loadingPanel = s;
+}
+
+}  // namespace
+
+void BuildOverlays(MenuBuild& b) {
+    NotEnoughNotice(b);
+    RateUsPrompt(b);
+    LoadingScreen(b);
+}
+
+}  // namespace dw

@@ -1,0 +1,146 @@
+// Settings: sound, the two control schemes, the debug console switch, the driver's
+// licence and the maker's pages; and the licence card itself.
+
+#include <string>
+
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuSections.h"
+#include "content/menu/SoundButtonLook.h"
+#include "level/DebugToggleSwitch.h"
+#include "level/DriversLicence.h"
+#include "menu/MenuManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+using menu::At;
+using menu::Label;
+
+// A control-scheme option: its picture fades while the other scheme is chosen, and its
+// check mark shows while it is the chosen one.
+SceneObject& SchemeOption(MenuBuild& b, SceneObject& parent, const std::string& name,
+                          const std::string& glyph, const std::string& caption, float x, int type,
+                          Ref<SceneObject>& check) {
+    ui::Button& option = menu::IconButton(parent, name, glyph, At(x, 0.f, 120.f, 120.f));
+    SceneObject& o = option.gameObject();
+    Label(o, "Caption", caption, 24.f, At(-30.f, 124.f, 180.f, 34.f)).SetBold(true);
+    ui::Image& mark = ui::MakeImage(o, "Check", At(84.f, -8.f, 48.f, 48.f),
+                                    {"ui/checkbox_on", Color::White(), false});
+    mark.raycastTarget = false;
+    mark.gameObject().SetActive(false);
+    check = mark.gameObject();
+    menu::OnClick(option, b.menu, [type](MenuManager& m) {
+        m.ClickAudioButton();
+        m.chooseControlls(type);
+    });
+    return o;
+}
+
+void LicenceCard(MenuBuild& b) {
+    SceneObject* window = nullptr;
+    SceneObject& panel = menu::MakePanelRoot(b.canvas, "LicencePanel", window,
+                                             {{0.5f, 0.5f}, {0.f, 30.f}, {640.f, 400.f}});
+    // The card's first two children are its name and date lines.
+    SceneObject& card = ui::MakeRectObject(*window, "Card", At(0.f, 0.f, 640.f, 400.f));
+    card.AddComponent<DriversLicence>();
+    Label(card, "NameLine", "Name: -", 32.f, At(220.f, 130.f, 400.f, 50.f),
+          ui::TextAnchor::MiddleLeft)
+        .SetBold(true);
+    Label(card, "DateLine", "Date: -", 30.f, At(220.f, 190.f, 400.f, 50.f),
+          ui::TextAnchor::MiddleLeft);
+    ui::MakeImage(card, "Band", At(0.f, 0.f, 640.f, 86.f), {"", Color::Hex(0x3d8bd9), false})
+        .raycastTarget = false;
+    Label(card, "Title", "DRIVER'S LICENCE", 36.f, At(0.f, 0.f, 640.f, 86.f),
+          ui::TextAnchor::MiddleCenter, Color::White())
+        .SetBold(true);
+    menu::Picture(card, "Photo", "app/icon", At(40.f, 116.f, 150.f, 150.f));
+    Label(card, "Note", "Dunewhirl driving authority", 22.f, At(220.f, 250.f, 400.f, 34.f),
+          ui::TextAnchor::MiddleLeft, menu::kInkSoft);
+    ui::Button& back =
+        menu::TextButton(*window, "Back", "Back", "blue", At(230.f, 306.f, 180.f, 68.f));
+    menu::OnClick(back, b.menu, [](MenuManager& m) {
+        m.OnClickBack2(m.driversLicence.get());
+        if (m.settingsPanel) m.settingsPanel->SetActive(true);
+    });
+    b.menu.driversLicence = panel;
+}
+
+}  // namespace
+
+void BuildSettings(MenuBuild& b) {
+    SceneObject* window = nullptr;
+    SceneObject& panel = menu::MakePanelRoot(b.canvas, "settingsPanel", window);
+    menu::WindowTitle(*window, "Settings");
+    MenuManager& m = b.menu;
+
+    Label(*window, "SoundCaption", "Sound", 30.f, At(70.f, 120.f, 220.f, 60.f),
+          ui::TextAnchor::MiddleLeft)
+        .SetBold(true);
+    ui::Button& sound =
+        menu::IconButton(*window, "Sound", "sound_on", At(300.f, 108.f, 84.f, 84.f));
+    sound.gameObject().AddComponent<SoundButtonLook>();
+    menu::OnClick(sound, m, [](MenuManager& mm) {
+        mm.ClickAudioButton();
+        mm.MusicOnOff();
+    });
+
+    Label(*window, "ControlsCaption", "Controls", 30.f, At(70.f, 250.f, 220.f, 60.f),
+          ui::TextAnchor::MiddleLeft)
+        .SetBold(true);
+    SceneObject& schemes = ui::MakeRectObject(*window, "Schemes", At(300.f, 220.f, 400.f, 170.f));
+    m.buttonsJoy =
+        SchemeOption(b, schemes, "Buttons", "gamepad", "Buttons", 0.f, 2, m.checkButtons);
+    m.joystick =
+        SchemeOption(b, schemes, "Joysticks", "joystick", "Joysticks", 200.f, 1, m.checkJoystick);
+
+    Label(*window, "DebugCaption", "Debug console", 30.f, At(70.f, 440.f, 220.f, 60.f),
+          ui::TextAnchor::MiddleLeft)
+        .SetBold(true);
+    ui::Toggle& debug = ui::MakeToggle(*window, "DebugConsole", "", At(300.f, 440.f, 64.f, 64.f),
+                                       {"ui/checkbox_off", Color::White(), false},
+                                       {"icon/check", menu::kInk, false});
+    debug.SetIsOnWithoutNotify(b.scene.engine().store().GetInt(keys::kDebugConsole) == 1);
+    auto& debugSwitch = debug.gameObject().AddComponent<DebugToggleSwitch>();
+    Ref<DebugToggleSwitch> sw(debugSwitch);
+    debug.onValueChanged.AddListener([sw](bool) {
+        if (sw) sw->onValueChange();
+    });
+
+    // The right-hand column: the licence and the maker's pages.
+    struct Link {
+        const char* name;
+        const char* caption;
+        const char* colour;
+        void (MenuManager::*action)();
+    };
+    const Link links[] = {
+        {"Licence", "Driver's licence", "green", &MenuManager::ShowDriversLicence},
+        {"HomePage", "Home page", "blue", &MenuManager::OpenSite},
+        {"PrivacyPolicy", "Privacy policy", "purple", &MenuManager::OpenPrivacyPolicy}};
+    float y = 120.f;
+    for (const Link& l : links) {
+        ui::Button& button =
+            menu::TextButton(*window, l.name, l.caption, l.colour, At(720.f, y, 290.f, 80.f), 28.f);
+        menu::OnClick(button, m, [action = l.action](MenuManager& mm) {
+            mm.ClickAudioButton();
+            (mm.*action)();
+        });
+        y += 110.f;
+    }
+
+    menu::CloseButton(*window);
+    menu::OnClick(*window->Find("Back")->GetComponent<ui::Button>(), m,
+                  [](MenuManager& mm) { mm.OnClickBack2(mm.settingsPanel.get()); });
+    m.settingsPanel = panel;
+    LicenceCard(b);
+}
+
+}  // namespace dw

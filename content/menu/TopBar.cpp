@@ -1,0 +1,44 @@
+// The bar over the home screen and the panels: gear and oil balances (the oil one leads
+// to the exchange) and the shop, statistics, settings and quit controls.
+
+#include "content/menu/MenuKit.h"
+#include "content/menu/MenuSections.h"
+#include "menu/MenuManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
+
+namespace dw {
+
+using menu::At;
+
+void BuildTopBar(MenuBuild& b) {
+    SceneObject& bar = ui::MakeRectObject(b.canvas, "TopBar", At(0.f, 0.f, 1280.f, 96.f));
+    MenuManager& m = b.menu;
+    m.money = menu::BalancePill(bar, "Gears", "gear_icon", At(40.f, 18.f, 250.f, 62.f));
+    ui::Text& oil = menu::BalancePill(bar, "Oil", "oil_icon", At(320.f, 18.f, 260.f, 62.f));
+    m.oil = oil;
+    ui::Button& add =
+        menu::IconButton(*bar.Find("Oil"), "AddOil", "plus", At(200.f, 4.f, 54.f, 54.f));
+    menu::OnClick(add, m, [](MenuManager& mm) { mm.Open(mm.oilShopPanel.get()); });
+
+    struct Control {
+        const char* name;
+        const char* glyph;
+        Ref<SceneObject> MenuManager::*panel;
+    };
+    const Control controls[] = {{"Shop", "shop", &MenuManager::shopPanel},
+                                {"Stats", "stats", &MenuManager::statsPanel},
+                                {"Settings", "settings", &MenuManager::settingsPanel}};
+    float x = 1280.f - 40.f - 4 * 84.f;
+    for (const Control& c : controls) {
+        ui::Button& button = menu::IconButton(bar, c.name, c.glyph, At(x, 12.f, 76.f, 76.f));
+        menu::OnClick(button, m,
+                      [panel = c.panel](MenuManager& mm) { mm.Open((mm.*panel).get()); });
+        x += 84.f;
+    }
+    ui::Button& quit = menu::IconButton(bar, "Quit", "close", At(x, 12.f, 76.f, 76.f));
+    menu::OnClick(quit, m, [](MenuManager& mm) { mm.Quit(); });
+}
+
+}  // namespace dw

@@ -1,0 +1,153 @@
+// A new player's first sessions, played through the menu's controls from an empty store.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "MenuFixture.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Image.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+using test::MenuFixture;
+
+std::map<std::string, std::string> StoredValues(const Store& store) {
+    std::map<std::string, std::string> out;
+    for (const Store::Entry& e : store.All()) {
+        switch (e.kind) {
+            case ValueKind::Int:
+                out[e.key] = std::to_string(e.intValue);
+                break;
+            case ValueKind::Float:
+                out[e.key] = std::to_string(e.floatValue);
+                break;
+            case ValueKind::Text:
+                out[e.key] = e.textValue;
+                break;
+        }
+    }
+    return out;
+}
+
+TEST(MenuScenario, FirstLaunchInitialisesTheStoreAndSendsThePlayerToTheTutorial) {
+    MenuFixture f;
+    f.LoadMenu();
+    const std::map<std::string, std::string> expected{
+        {"FirstLaunch", "0"},
+        {"UnlockedCars", "1|0|0|0|0|0|0|0|0"},
+        {"UnlockedMaps", "1|0|0|0|0|0|0|0"},
+        {"packSelected", "1"},
+        {"soundSettings", "1"},
+        {"DifficultyMode", "easy"},
+        {"CarIndex", "0"},
+        {"CurrentCarIndex", "0"},
+        {"CurrentSelectedMap", "0"},
+        // Written by the start-up of the rate-us prompt and of the control scheme.
+        {"RateUsCheck", "0"},
+        {"controllsType", "2"},
+    };
+    EXPECT_EQ(StoredValues(f.store()), expected);
+    EXPECT_EQ(f.store().GetInt(keys::kCurrentMoney), 0);
+    EXPECT_EQ(f.store().GetInt(keys::kTotalOil), 0);
+    EXPECT_EQ(f.sceneName(), "MapTutorial");
+
+    // The tutorial hands back to the menu, whose second start keeps the lists.
+    f.store().SetString(keys::kUnlockedCars, "1|0|1|0|0|0|0|0|0");
+    f.harness.RunFor(3.1);
+    ASSERT_EQ(f.sceneName(), "MainMenu");
+    EXPECT_EQ(f.store().GetInt(keys::kFirstLaunch), 1);
+    EXPECT_EQ(f.store().GetString(keys::kUnlockedCars), "1|0|1|0|0|0|0|0|0");
+    EXPECT_EQ(f.store().GetString(keys::kUnlockedMaps), "1|0|0|0|0|0|0|0");
+}
+
+TEST(MenuScenario, BuyingACarChargesItsPriceUnlocksItAndAsksForARating) {
+    MenuFixture f;
+    f.store().SetInt(keys::kCurrentMoney, 6000);
+    f.LoadReturningMenu();
+    ASSERT_TRUE(f.Click("Canvas/Home/CarStage/Garage"));
+    ASSERT_TRUE(f.Click("Canvas/vehiclesPanel/Window/Cars/Car3/Buy/BuyButton"));
+
+    EXPECT_EQ(f.store().GetString(keys::kUnlockedCars), "1|0|0|1|0|0|0|0|0");
+    EXPECT_EQ(f.store().GetInt(keys::kCurrentMoney), 6000 - 5000);
+    EXPECT_EQ(f.TextAt("Canvas/TopBar/Gears/Value"), "1000");
+    EXPECT_TRUE(f.Shown("Overlay/rateUsPanel"));
+    EXPECT_EQ(f.store().GetInt(keys::kFirstTimeBuyCar), 1);
+    EXPECT_FALSE(f.store().HasPendingChanges());
+    // Only a locked card offers to buy: a second purchase of the same car cannot happen.
+    EXPECT_FALSE(f.Shown("Canvas/vehiclesPanel/Window/Cars/Car3/Buy"));
+
+    ASSERT_TRUE(f.Click("Overlay/rateUsPanel/Window/Later"));
+    ASSERT_TRUE(f.Click("Canvas/vehiclesPanel/Window/Cars/Car3"));
+    EXPECT_EQ(f.store().GetInt(keys::kCarIndex), 3);
+    EXPECT_FALSE(f.Shown("Canvas/vehiclesPanel"));
+    EXPECT_TRUE(f.Shown("Canvas/Home/CarStage/cars/Car3"));
+    EXPECT_FALSE(f.Shown("Canvas/Home/CarStage/cars/Car0"));
+}
+
+TEST(MenuScenario, TooFewGearsPlaysTheRefusalAndChargesNothing) {
+    MenuFixture f;
+    f.store().SetInt(keys::kCurrentMoney, 4999);
+    f.LoadReturningMenu();
+    ASSERT_TRUE(f.Click("Canvas/Home/CarStage/Garage"));
+    ASSERT_TRUE(f.Click("Canvas/vehiclesPanel/Window/Cars/Car3/Buy/BuyButton"));
+
+    EXPECT_EQ(f.store().GetInt(keys::kCurrentMoney), 4999);
+    EXPECT_EQ(f.store().GetString(keys::kUnlockedCars), "1|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(f.Find("Overlay/infoPanel")->GetComponent<Animator>()->currentState(),
+              "NotEnoughAnimation");
+    EXPECT_TRUE(f.Shown("Overlay/infoPanel/Toast"));
+    EXPECT_FALSE(f.Shown("Overlay/rateUsPanel"));
+    f.harness.RunFor(2.0);
+    EXPECT_FALSE(f.Shown("Overlay/infoPanel/Toast"));
+}
+
+TEST(MenuScenario, HardLaunchOfMapThreeSpendsOilAndLoadsItsSceneAfterTwoSeconds) {
+    MenuFixture f;
+    f.store().SetInt(keys::kCurrentMoney, 3000);
+    f.LoadReturningMenu();
+    ASSERT_TRUE(f.Click("Canvas/Home/MapCard/ChangeMap"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorlds/World0"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map3/Buy/BuyButton"));
+    EXPECT_EQ(f.store().GetString(keys::kUnlockedMaps), "1|0|1|0|0|0|0|0");
+    f.Find("Overlay/rateUsPanel")->SetActive(false);
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map3"));
+    EXPECT_EQ(f.store().GetInt(keys::kCurrentSelectedMap), 2);
+    EXPECT_TRUE(f.Shown("Canvas/Home/MapCard/maps/Map3"));
+    ASSERT_TRUE(f.Click("Canvas/Home/MapCard/Hard"));
+    EXPECT_EQ(f.store().GetString(keys::kDifficultyMode), "hard");
+
+    ASSERT_TRUE(f.Click("Canvas/Home/Drive"));
+    EXPECT_EQ(f.store().GetInt(keys::kTotalOil), -1);
+    EXPECT_EQ(f.TextAt("Canvas/TopBar/Oil/Value"), "-1");
+    EXPECT_TRUE(f.Shown("Overlay/loadingPanel"));
+    EXPECT_EQ(f.Find("Overlay/loadingPanel/loadingWheelImage")->GetComponent<ui::Image>()->sprite,
+              "world0/thumb");
+    f.harness.RunFor(1.9);
+    EXPECT_EQ(f.engine().activeScene().buildIndex(), 0);
+    f.harness.RunFor(0.2);
+    EXPECT_EQ(f.engine().activeScene().buildIndex(), 3);
+}
+
+TEST(MenuScenario, ReturningToTheMenuShowsTheRecordedRun) {
+    MenuFixture f;
+    f.LoadReturningMenu();
+    // What quitting a hard run on map 3 leaves in the store.
+    f.store().SetFloat(keys::kTotalDistanceDriven, 1234.567f);
+    f.store().SetFloat(keys::kTotalTime, 95.f);
+    f.store().SetString(keys::kDifficultyMode, "hard");
+    f.store().SetFloat(keys::MapHighScore(true, 3), 812.4f);
+    f.LoadMenu();
+    ASSERT_TRUE(f.Click("Canvas/TopBar/Stats"));
+    EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/Lifetime/totalDistanceRow/totalDistance"),
+              "1234.57");
+    EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/Lifetime/totalTimeRow/totalTime"), "00:01:35");
+    EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/HighScores/map3HighScoreRow/map3HighScore"),
+              "High score: 812");
+    ASSERT_TRUE(f.Click("Canvas/TopBar/Stats"));
+}
+
+}  // namespace
+}  // namespace dw
