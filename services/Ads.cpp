@@ -9,5 +9,9 @@ void Ads::showInter() {}
 bool Ads::IsRewardedAdLoaded() const {
     return false;
 }
+void Ads::WatchChestAd() {}
+bool Ads::IsChestAdLoaded() const {
+    return false;
+}
 
 }  // namespace dw
