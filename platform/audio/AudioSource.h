@@ -5,8 +5,6 @@
 // its length has passed in real time, with or without a sound device. Sources pause with
 // the application and stop when their object is switched off or destroyed.
 
-#include <memory>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Behaviour.h"
@@ -15,7 +13,8 @@ namespace dw {
 
 class AudioSource : public Behaviour {
   public:
-    std::shared_ptr<const AudioClip> clip;
+    /// Not owned: the game's sound library keeps its clips for the whole run.
+    const AudioClip* clip = nullptr;
     bool loop = false;
     bool playOnAwake = false;
 

@@ -4,7 +4,6 @@
 // device) keeps the same state without a device.
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/audio/AudioClip.h"
 
@@ -21,8 +20,12 @@ class Mixer {
     virtual ~Mixer() = default;
 
     /// Starts `clip` from its first sample at `volume` (0..1); looping repeats it until
-    /// stopped. The mixer shares ownership of the clip while it plays.
-    virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) = 0;
+    /// stopped. The clip is not owned: it must stay alive and unchanged while the mixer
+    /// may play it (the game's sound library lives as long as the application), or be
+    /// handed to Unload before it goes.
+    virtual VoiceId Play(const AudioClip& clip, bool loop, float volume) = 0;
+    /// Stops the clip's voices and forgets what was prepared from it.
+    virtual void Unload(const AudioClip& clip) { (void)clip; }
     /// Ends a voice; unknown or finished voices are ignored.
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;

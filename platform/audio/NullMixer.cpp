@@ -4,11 +4,10 @@
 
 namespace dw {
 
-VoiceId NullMixer::Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
-    if (!clip) return {};
+VoiceId NullMixer::Play(const AudioClip& clip, bool loop, float volume) {
     ++plays_;
     const VoiceId id{next_++};
-    voices_[id.id] = Voice{std::move(clip), loop, std::clamp(volume, 0.f, 1.f), false};
+    voices_[id.id] = Voice{&clip, loop, std::clamp(volume, 0.f, 1.f), false};
     return id;
 }
 

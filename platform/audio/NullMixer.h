@@ -11,7 +11,7 @@ namespace dw {
 
 class NullMixer : public Mixer {
   public:
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
+    VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
@@ -21,7 +21,7 @@ class NullMixer : public Mixer {
     int activeVoices() const override { return static_cast<int>(voices_.size()); }
 
     struct Voice {
-        std::shared_ptr<const AudioClip> clip;
+        const AudioClip* clip = nullptr;
         bool loop = false;
         float volume = 1.f;
         bool paused = false;

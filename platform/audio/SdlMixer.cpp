@@ -44,7 +44,6 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
 SdlMixer::SdlMixer() {
     Mix_AllocateChannels(kChannels);
     voiceOnChannel_.assign(kChannels, 0);
-    clipOnChannel_.resize(kChannels);
     Mix_MasterVolume(MIX_MAX_VOLUME);
 }
 
@@ -60,29 +59,41 @@ const char* SdlMixer::driver() const {
     return d ? d : "none";
 }
 
-Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    auto it = chunks_.find(clip.get());
+void SdlMixer::HaltChunk(Mix_Chunk* chunk) {
+    for (int ch = 0; ch < channels(); ++ch)
+        if (Mix_GetChunk(ch) == chunk) {
+            Mix_HaltChannel(ch);
+            voiceOnChannel_[ch] = 0;
+        }
+}
+
+void SdlMixer::Unload(const AudioClip& clip) {
+    auto it = chunks_.find(&clip);
+    if (it == chunks_.end()) return;
+    HaltChunk(it->second.chunk);
+    Mix_FreeChunk(it->second.chunk);
+    chunks_.erase(it);
+}
+
+Mix_Chunk* SdlMixer::ChunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(&clip);
     if (it != chunks_.end()) {
-        if (it->second.clip.lock() == clip) return it->second.chunk;
-        // A freed clip's address came back with a new clip: drop the old chunk, but only
-        // after halting the channels that might still read it.
-        for (int ch = 0; ch < channels(); ++ch)
-            if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(it->second.chunk);
-        chunks_.erase(it);
+        if (it->second.samples == clip.samples.data() && it->second.count == clip.samples.size())
+            return it->second.chunk;
+        Unload(clip);
     }
-    const std::vector<uint8_t> wav = EncodeWav(*clip);
+    const std::vector<uint8_t> wav = EncodeWav(clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     if (!chunk) {
-        Log::Error("audio: cannot load clip " + clip->name + ": " + Mix_GetError());
+        Log::Error("audio: cannot load clip " + clip.name + ": " + Mix_GetError());
         return nullptr;
     }
-    chunks_[clip.get()] = Loaded{clip, chunk};
+    chunks_[&clip] = Loaded{clip.samples.data(), clip.samples.size(), chunk};
     return chunk;
 }
 
-VoiceId SdlMixer::Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
-    if (!clip || clip->samples.empty()) return {};
+VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float volume) {
+    if (clip.samples.empty()) return {};
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return {};
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -90,14 +101,12 @@ VoiceId SdlMixer::Play(std::shared_ptr<const AudioClip> clip, bool loop, float v
         const int more = channels() * 2;
         Mix_AllocateChannels(more);
         voiceOnChannel_.resize(more, 0);
-        clipOnChannel_.resize(more);
         ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return {};
     }
     Mix_Volume(ch, MixVolume(volume));
     const VoiceId id{next_++};
     voiceOnChannel_[ch] = id.id;
-    clipOnChannel_[ch] = std::move(clip);
     return id;
 }
 
@@ -113,7 +122,6 @@ void SdlMixer::Stop(VoiceId voice) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     voiceOnChannel_[ch] = 0;
-    clipOnChannel_[ch].reset();
 }
 
 void SdlMixer::SetVolume(VoiceId voice, float volume) {

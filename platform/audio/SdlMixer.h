@@ -24,7 +24,8 @@ class SdlMixer : public Mixer {
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
+    VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
+    void Unload(const AudioClip& clip) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
@@ -39,17 +40,19 @@ class SdlMixer : public Mixer {
 
   private:
     SdlMixer();
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    void HaltChunk(Mix_Chunk* chunk);
     int ChannelOf(VoiceId voice) const;
 
     struct Loaded {
-        std::weak_ptr<const AudioClip> clip;
+        // What the clip held when loaded: a different clip at the same address differs.
+        const int16_t* samples = nullptr;
+        size_t count = 0;
         Mix_Chunk* chunk = nullptr;
     };
     std::map<const AudioClip*, Loaded> chunks_;
     // The voice each channel plays, so a stale id never stops a channel's next sound.
     std::vector<std::uint64_t> voiceOnChannel_;
-    std::vector<std::shared_ptr<const AudioClip>> clipOnChannel_;
     std::uint64_t next_ = 1;
     float master_ = 1.f;
 };

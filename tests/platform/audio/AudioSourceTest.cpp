@@ -12,11 +12,11 @@
 namespace dw {
 namespace {
 
-std::shared_ptr<const AudioClip> Clip(float seconds) {
-    auto c = std::make_shared<AudioClip>();
-    c->sampleRate = 1000;
-    c->samples.assign(static_cast<size_t>(seconds * 1000), 1000);
-    c->name = "beep";
+AudioClip Clip(float seconds) {
+    AudioClip c;
+    c.sampleRate = 1000;
+    c.samples.assign(static_cast<size_t>(seconds * 1000), 1000);
+    c.name = "beep";
     return c;
 }
 
@@ -28,9 +28,9 @@ class Audio : public ::testing::Test {
         SceneTable table;
         table.Add("A", [this](Scene& s) {
             auto& src = s.CreateObject("Sound").AddComponent<AudioSource>();
-            src.clip = clip;
+            src.clip = &clip;
             auto& music = s.CreateObject("Music").AddComponent<AudioSource>();
-            music.clip = Clip(2.f);
+            music.clip = &song;
             music.loop = true;
             music.playOnAwake = true;
         });
@@ -47,7 +47,8 @@ class Audio : public ::testing::Test {
     }
 
     NullMixer mixer;
-    std::shared_ptr<const AudioClip> clip = Clip(0.5f);
+    AudioClip clip = Clip(0.5f);
+    AudioClip song = Clip(2.f);
     std::unique_ptr<test::EngineHarness> h;
     AudioSource* source = nullptr;
     AudioSource* music = nullptr;
@@ -71,7 +72,7 @@ TEST_F(Audio, VolumeIsClampedOnEveryWriteAndReachesTheVoice) {
     ASSERT_EQ(mixer.activeVoices(), 2);  // the music plays by itself
     int found = 0;
     for (std::uint64_t id = 1; id <= 2; ++id)
-        if (const auto* v = mixer.Find({id}); v && v->clip == clip) {
+        if (const auto* v = mixer.Find({id}); v && v->clip == &clip) {
             EXPECT_EQ(v->volume, 0.25f);
             ++found;
         }

@@ -10,10 +10,10 @@
 namespace dw {
 namespace {
 
-std::shared_ptr<const AudioClip> Tone() {
-    auto c = std::make_shared<AudioClip>();
-    c->sampleRate = 22050;
-    for (int i = 0; i < 22050; ++i) c->samples.push_back(static_cast<int16_t>(i % 100 * 100));
+AudioClip Tone() {
+    AudioClip c;
+    c.sampleRate = 22050;
+    for (int i = 0; i < 22050; ++i) c.samples.push_back(static_cast<int16_t>(i % 100 * 100));
     return c;
 }
 
@@ -36,7 +36,9 @@ TEST(SdlMixer, FallsBackToTheDummyDriverWhenTheDeviceWillNotOpen) {
     EXPECT_TRUE(mixer->IsPlaying(b));
     mixer->Stop(a);  // stopping twice touches no other voice
     EXPECT_TRUE(mixer->IsPlaying(b));
-    EXPECT_FALSE(mixer->Play(nullptr, false, 1.f));
+    EXPECT_FALSE(mixer->Play(AudioClip{}, false, 1.f));
+    mixer->Unload(tone);  // its voices end with it
+    EXPECT_FALSE(mixer->IsPlaying(b));
     mixer.reset();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
