@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/GameAssets.h"
+#include "content/showcase/Showcase.h"
 #include "platform/core/Scene.h"
 
 namespace dw {
@@ -15,7 +17,7 @@ SceneBuilder Placeholder(std::string name) {
 
 }  // namespace
 
-SceneTable MakeGameScenes() {
+SceneTable MakeGameScenes(const GameAssets& assets) {
     SceneTable table;
     table.Add("MainMenu", Placeholder("MainMenu"));
     for (int n = 1; n <= scenes::kMapCount; ++n) {
@@ -31,6 +33,7 @@ SceneTable MakeGameScenes() {
         const std::string name = "Daily" + std::to_string(n);
         table.Add(name, Placeholder(name));
     }
+    RegisterShowcase(table, assets.art);
     return table;
 }
 
