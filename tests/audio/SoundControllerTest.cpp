@@ -12,10 +12,10 @@ namespace dw::test {
 namespace {
 
 // A long looping clip, so the sources stay "playing" for as long as a test runs.
-std::shared_ptr<const AudioClip> Tone() {
-    static auto clip = std::make_shared<AudioClip>(
-        ClipFromFloats(std::vector<float>(44100, 0.25f), 44100, 1, "tone"));
-    return clip;
+const AudioClip* Tone() {
+    static const AudioClip clip =
+        ClipFromFloats(std::vector<float>(44100, 0.25f), 44100, 1, "tone");
+    return &clip;
 }
 
 // The menu holds the sound controller; "Caller" stands for the car or the menu code that
