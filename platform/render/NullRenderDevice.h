@@ -33,7 +33,7 @@ class NullRenderDevice : public RenderDevice {
         TextureId texture;
         std::vector<Vec2> positions;
         std::vector<Vec2> uvs;  ///< triangle lists only
-        Color tint;             ///< quads: the tint; triangle lists: the first vertex's colour
+        Color tint;  ///< quads: the tint; triangle lists: the first vertex's colour
         int indexCount = 0;
     };
     /// Draws since the last Clear (they stay readable after Present, until the next frame).

@@ -26,13 +26,13 @@ struct RectF {
 };
 
 struct Vertex {
-    Vec2 position;  // window pixels, origin top-left
-    Color color;    // multiplies the texture (or is the colour when untextured)
-    Vec2 uv;        // 0..1 across the texture
+    Vec2 position;   // window pixels, origin top-left
+    Color color;     // multiplies the texture (or is the colour when untextured)
+    Vec2 uv;         // 0..1 across the texture
 };
 
 class RenderDevice {
-  public:
+public:
     virtual ~RenderDevice() = default;
 
     /// Uploads an image; the device owns the texture until DestroyTexture.
