@@ -512,24 +512,37 @@ void Painter::Stroke(const Path& path, float width, const Brush& brush) {
         const size_t segs = closed ? n : n - 1;
         std::vector<float> dirs(segs);
         for (size_t i = 0; i < segs; ++i) {
-            Pt a = p[i], b = p[(i + 1) % n];
-            Pt d = b - a;
-            float len = std::hypot(d.x, d.y);
+            Pt d = p[(i + 1) % n] - p[i];
             dirs[i] = std::atan2(d.y, d.x);
-            Pt nrm{-d.y / len * hw, d.x / len * hw};
-            std::vector<Pt> quad = {a + nrm, b + nrm, b - nrm, a - nrm};
-            add(quad);
         }
-        // Joins: the wedge on the outer side of each turn.
+        // Joins: gentle turns (flattened curves, mostly) get a mitre by lengthening the two
+        // quads that meet there, which is indistinguishable from round at these angles and
+        // far cheaper; sharper turns get a round wedge on their outer side.
+        std::vector<float> extend(n, 0.f);
         for (size_t i = 0; i < n; ++i) {
             bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;
             if (!hasIn || !hasOut) continue;
             float din = dirs[(i + segs - 1) % segs], dout = dirs[i % segs];
             float turn = std::remainder(dout - din, 2 * kPi);
             if (std::fabs(turn) < 1e-3f) continue;
+            if (std::fabs(turn) < 0.35f) {
+                extend[i] = hw * std::tan(std::fabs(turn) * 0.5f);
+                continue;
+            }
             // Turning left (positive) opens the gap on the right-hand normal side.
             float from = turn > 0 ? din - kPi / 2 : din + kPi / 2;
             arc(p[i], from, turn);
+        }
+        for (size_t i = 0; i < segs; ++i) {
+            Pt a = p[i], b = p[(i + 1) % n];
+            Pt d = b - a;
+            float len = std::hypot(d.x, d.y);
+            Pt u{d.x / len, d.y / len};
+            a = a - u * extend[i];
+            b = b + u * extend[(i + 1) % n];
+            Pt nrm{-u.y * hw, u.x * hw};
+            std::vector<Pt> quad = {a + nrm, b + nrm, b - nrm, a - nrm};
+            add(quad);
         }
         if (!closed) {
             arc(p[0], dirs[0] + kPi / 2, kPi);
