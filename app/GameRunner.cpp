@@ -4,7 +4,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Presentation.h"
 #include "app/ScriptRunner.h"
+#include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -13,13 +15,10 @@
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
-#include "platform/window/UrlOpener.h"
 #include "state/DateText.h"
 
 namespace dw {
 namespace {
-
-constexpr float kHeadlessFrame = 1.f / 60.f;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -42,7 +41,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         clock.Set(*moment);
     }
 
-    std::optional<ScriptRunner> script;
+    std::optional<std::vector<ScriptCommand>> commands;
     if (options.script) {
         auto text = ReadFile(*options.script);
         if (!text) {
@@ -54,22 +53,27 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
             err << *options.script << ": " << parsed.error << "\n";
             return 2;
         }
-        script.emplace(std::move(parsed.commands), ScriptRunner::Hooks{});
+        commands = std::move(parsed.commands);
     }
 
     SeedSource seeds(clock);
     if (options.seed) seeds.Fix(*options.seed);
 
+    const GameAssets assets = GameAssets::Generate();
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications);
-    LoggingUrlOpener urls;
-    Engine engine(MakeGameScenes(), EngineServices{.store = store.get(),
-                                                   .clock = &clock,
-                                                   .seeds = &seeds,
-                                                   .notifications = &notifications,
-                                                   .urls = &urls});
+    Engine engine(MakeGameScenes(assets),
+                  EngineServices{store.get(), &clock, &seeds, &notifications});
+    auto presentation = Presentation::Create(engine, assets, options.headless);
+    if (!presentation) {
+        err << "cannot open a window (no display?); use --headless to run without one\n";
+        return 1;
+    }
+    engine.SetUrlOpener(&presentation->urls());
     engine.AddSystem(&notificationBanner);
+    std::optional<ScriptRunner> script;
+    if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 
     int first = scenes::kMainMenu;
     if (options.scene) {
@@ -87,7 +91,8 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     long long frames = 0;
     bool scriptDone = !script;
     for (;;) {
-        const float dt = kHeadlessFrame;
+        presentation->PumpEvents();
+        const float dt = presentation->NextFrameTime();
         if (script && !scriptDone) {
             const auto step = script->BeforeFrame(engine, clock, dt);
             if (step == ScriptRunner::Step::Error) {
@@ -109,6 +114,8 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     }
     engine.Shutdown();
     store->Save();
+    engine.SetUrlOpener(nullptr);
+    engine.RemoveSystem(&notificationBanner);
     return exitCode;
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <typeinfo>
 
+#include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -49,7 +50,8 @@ int RunTreeCommand(const std::string& sceneArg, std::ostream& out, std::ostream&
     SeedSource seeds(clock);
     seeds.Fix(1);
     auto store = Store::InMemory();
-    Engine engine(MakeGameScenes(), EngineServices{store.get(), &clock, &seeds});
+    const GameAssets assets = GameAssets::Generate();
+    Engine engine(MakeGameScenes(assets), EngineServices{store.get(), &clock, &seeds});
     auto index = engine.sceneTable().Resolve(sceneArg);
     if (!index) {
         err << "no scene " << sceneArg << "\n";

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/GameAssets.h"
 #include "content/menu/MainMenuScene.h"
+#include "content/showcase/Showcase.h"
 #include "content/tutorial/TutorialPlaceholder.h"
 #include "platform/core/Scene.h"
 
@@ -17,9 +19,9 @@ SceneBuilder Placeholder(std::string name) {
 
 }  // namespace
 
-SceneTable MakeGameScenes() {
+SceneTable MakeGameScenes(const GameAssets& assets) {
     SceneTable table;
-    table.Add("MainMenu", BuildMainMenu);
+    table.Add("MainMenu", [&assets](Scene& scene) { BuildMainMenu(scene, assets); });
     for (int n = 1; n <= scenes::kMapCount; ++n) {
         const std::string name = "Map" + std::to_string(n);
         table.Add(name, Placeholder(name));
@@ -33,6 +35,7 @@ SceneTable MakeGameScenes() {
         const std::string name = "Daily" + std::to_string(n);
         table.Add(name, Placeholder(name));
     }
+    RegisterShowcase(table, assets.art);
     return table;
 }
 

@@ -5,9 +5,14 @@
 
 #include "platform/core/SceneTable.h"
 
+
 namespace dw {
 
-SceneTable MakeGameScenes();
+struct GameAssets;
+
+/// Every scene of the build; the builders keep a reference to `assets`, which must
+/// outlive the table and the engine that runs it.
+SceneTable MakeGameScenes(const GameAssets& assets);
 
 namespace scenes {
 inline constexpr int kMainMenu = 0;

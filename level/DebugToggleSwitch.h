@@ -1,6 +1,5 @@
 #pragma once
-// The switch of the debug console: stores the player's choice under "DEBUG_CONSOLE" for
-// the levels' consoles to report.
+// On the debug console's on/off toggle: stores the choice under "DEBUG_CONSOLE".
 
 #include "platform/core/Behaviour.h"
 
@@ -8,8 +7,9 @@ namespace dw {
 
 class DebugToggleSwitch : public Behaviour {
   public:
-    /// For the value-changed event of the toggle on this object: stores 1 when it is on,
-    /// else 0, and saves.
+    /// Listens to the toggle on the same object.
+    void Awake() override;
+    /// Stores 1 while the toggle is on, 0 while off, and saves.
     void onValueChange();
 };
 

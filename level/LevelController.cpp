@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "audio/SoundController.h"
+#include "level/CarController.h"
 #include "level/CheckpointController.h"
 #include "level/LevelTags.h"
 #include "level/ScoreController.h"
 #include "menu/RateUsController.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Text.h"
 #include "services/Ads.h"
 #include "state/Keys.h"
 
@@ -36,6 +42,16 @@ void SetActive(SceneObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
+void SetText(SceneObject* object, const std::string& text) {
+    if (auto* t = object ? object->GetComponent<ui::Text>() : nullptr) t->SetText(text);
+}
+
+// The continue offer's price text: the first child of the price element.
+SceneObject* PriceText(const Ref<SceneObject>& watchAdPanel) {
+    SceneObject* priceElement = ContainerChild(watchAdPanel, 3);
+    return priceElement ? priceElement->GetChild(0) : nullptr;
+}
+
 }  // namespace
 
 void LevelController::Awake() {
@@ -57,7 +73,12 @@ void LevelController::Awake() {
             player = &engine().Instantiate(playerCarTemplates[index], at);
         }
     }
-    if (player) player->SetLocalScale({0.3f, 0.3f, 0.3f});
+    if (player) {
+        if (auto* car = player->GetComponent<CarController>()) car->SetEnabled(true);
+        player->SetLocalScale({0.3f, 0.3f, 0.3f});
+    }
+    if (isChallange && moneyText)
+        moneyText->SetText(std::to_string(store.GetInt(keys::kCurrentMoney)));
     currentGears = store.GetInt(keys::kCurrentMoney);
     currentOil = store.GetInt(keys::kTotalOil);
     _instance = this;
@@ -70,6 +91,8 @@ void LevelController::OnDestroy() {
 void LevelController::Start() {
     engine().SetTimeScale(1.f);
     price = 100;
+    if (scene().name().find("Tutorial") == std::string::npos)
+        SetText(PriceText(watchAdPanel), std::to_string(price));
     gameController = engine().FindWithTag(tags::kGameController);
     player = engine().FindWithTag(tags::kPlayer);
     OnStart();
@@ -126,12 +149,14 @@ void LevelController::AdWatchAndRetry() {
     store.Save();
     ReturnToLastCheckPoint();
     price = price <= 100 ? 500 : price * 2;
+    SetText(PriceText(watchAdPanel), std::to_string(price));
 }
 
 void LevelController::ReturnToLastCheckPoint() {
     const auto* checkpoints =
         gameController ? gameController->GetComponent<CheckpointController>() : nullptr;
     if (player) {
+        if (auto* car = player->GetComponent<CarController>()) car->ResetCar();
         const Vec2 at = checkpoints ? checkpoints->lastChecktpoint : Vec2{};
         player->SetRotation(0.f);
         player->SetPosition({at.x, at.y, 0.f});
@@ -153,6 +178,13 @@ void LevelController::ShowMapFinishPanel() {
     Show(mapFinishPanel, true);
     auto* rateUs = gameController ? gameController->GetComponent<RateUsController>() : nullptr;
     if (isChallange) {
+        Store& store = engine().store();
+        SceneObject* results = ContainerChild(mapFinishPanel, 1);
+        SetText(
+            results ? results->GetChild(0) : nullptr,
+            "GEARS:         " + std::to_string(store.GetInt(keys::kCurrentMoney) - currentGears));
+        SetText(results ? results->GetChild(1) : nullptr,
+                "Oil:             " + std::to_string(store.GetInt(keys::kTotalOil) - currentOil));
         SetActive(ContainerChild(mapFinishPanel, 2), false);
         if (rateUs) rateUs->OpenChallange();
     } else {
@@ -209,6 +241,8 @@ void LevelController::Retry() {
 
 void LevelController::Quit() {
     ClickAudioButton();
+    if (SoundController* sound = SoundController::Instance())
+        sound->StopSound(sound->worldOneMusic.get());
     if (!isChallange && !isTutorial) {
         Show(gameOverPanel, false);
         Show(mapFinishPanel, false);
@@ -231,6 +265,7 @@ void LevelController::MusicOnOff() {
     const int on = store.GetInt(keys::kSoundSettings) == 0 ? 1 : 0;
     store.SetInt(keys::kSoundSettings, on);
     store.Save();
+    AudioListener::SetVolume(static_cast<float>(on));
 }
 
 void LevelController::ResetCarPosition() {
@@ -248,6 +283,9 @@ void LevelController::SetWatchable(bool w) {
     watchable = w;
 }
 
-void LevelController::ClickAudioButton() {}
+void LevelController::ClickAudioButton() {
+    if (SoundController* sound = SoundController::Instance())
+        sound->PlaySound(sound->buttonSound.get());
+}
 
 }  // namespace dw

@@ -1,15 +1,30 @@
 #include "level/ScoreController.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "level/CoinController.h"
 #include "level/LevelTags.h"
 #include "level/RunScore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "state/Keys.h"
 
 namespace dw {
+namespace {
+
+void Show(const Ref<ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
 
 void ScoreController::Start() {
     Camera* camera = Camera::main(engine());
@@ -19,20 +34,45 @@ void ScoreController::Start() {
     }
     start = camera->gameObject();
     gameController = engine().FindWithTag(tags::kGameController);
+    SceneObject* text = engine().FindPath(tags::kProgressTextPath);
+    if (!text) return;
+    progressText = text->GetComponent<ui::Text>();
+    SceneObject* slider = engine().FindPath(tags::kProgressSliderPath);
+    progressSlider = slider ? slider->GetComponent<ui::Slider>() : nullptr;
+    if (progressSlider)
+        if (ui::Image* fill = progressSlider->fillImage()) fill->color = progressBarMapColor;
+    progressBarCheck = true;
 }
 
 void ScoreController::Update() {
-    if (std::abs(currentScore - score) > 0.1f) score = currentScore;
+    if (std::abs(currentScore - score) > 0.1f) {
+        score = currentScore;
+        Show(coinsValue, fmt::format("Coins value: {}", score));
+    }
     if (go) {
         const float dt = engine().time().deltaTime;
         if (runscore::AdvancePenaltyClock(timer, dt)) timerScore -= 1.f;
+        Show(timerScoreText, fmt::format("Time score: {}", timerScore));
         time += dt;
+        Show(timeText, fmt::format("Time: {:.2f}", time));
     }
     const float controllerX = gameController ? gameController->position().x : 0.f;
     const float cameraX = start ? start->position().x : 0.f;
     distance = controllerX + cameraX;
-    if (progressBarCheck && FinishLine) progress = cameraX / FinishLine->position().x * 100.f;
+    const std::string distanceLine = fmt::format("Distance: {:.0f} meters", distance);
+    for (const Ref<ui::Text>* t : {&distanceText, &gameOverDistanceText, &mapFinishedDistanceText})
+        Show(*t, distanceLine);
+    if (progressBarCheck && FinishLine) {
+        progress = cameraX / FinishLine->position().x * 100.f;
+        Show(progressText, fmt::format("Progress: {:.2f} %", progress));
+        if (progressSlider) progressSlider->SetValue(progress);
+    }
     finalScore = runscore::FinalScore(timerScore, score, distance);
+    const std::string scoreLine = fmt::format("Score: {:.0f}", finalScore);
+    for (const Ref<ui::Text>* t :
+         {&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText})
+        Show(*t, scoreLine);
+    Show(moneyText, std::to_string(engine().store().GetInt(keys::kCurrentMoney)));
 }
 
 void ScoreController::SaveStats() {

@@ -33,7 +33,7 @@ std::string ChannelId(int id) {
 
 }  // namespace
 
-MobileNotifications* MobileNotifications::instance = nullptr;
+Ref<MobileNotifications> MobileNotifications::instance;
 
 NotificationScheduler* MobileNotifications::Scheduler() {
     NotificationScheduler* scheduler = engine().notifications();
@@ -180,10 +180,6 @@ void MobileNotifications::OnApplicationQuit() {
     }
     Set7DaysNotification();
     store.SetString(keys::kSevenDayProcess, FormatTickCount(now.AddDays(1).ticks));
-}
-
-void MobileNotifications::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace dw

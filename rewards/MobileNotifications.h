@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Object.h"
 
 namespace dw {
 
@@ -24,7 +25,8 @@ class MobileNotifications : public Behaviour {
     /// Spliced into messages; the name entered in the tutorial replaces it when stored.
     std::string playerName;
 
-    static MobileNotifications* instance;
+    /// The menu's scheduler of reminders; set at every menu start, empty once it is gone.
+    static Ref<MobileNotifications> instance;
 
     static constexpr char kTitle[] = "Dunewhirl";
     static constexpr char kSmallIcon[] = "icon_0";
@@ -51,7 +53,6 @@ class MobileNotifications : public Behaviour {
                           const std::string& description, const std::string& title,
                           const std::string& text, double hours);
 
-    void OnDestroy() override;
     void Start() override;
     void OnApplicationQuit() override;
 

@@ -10,5 +10,9 @@ void Ads::HideBanner() {}
 bool Ads::IsRewardedAdLoaded() const {
     return false;
 }
+void Ads::WatchChestAd() {}
+bool Ads::IsChestAdLoaded() const {
+    return false;
+}
 
 }  // namespace dw

@@ -18,6 +18,10 @@ class Ads : public Behaviour {
     void showInter();
     /// The general rewarded advertisement (rVideo) has finished loading.
     bool IsRewardedAdLoaded() const;
+    /// Shows the chest rewarded advertisement (the toolbox's watch-ad button).
+    void WatchChestAd();
+    /// The chest rewarded advertisement (rVideoChest) has finished loading.
+    bool IsChestAdLoaded() const;
     /// Hides the banner when it exists (the menu does at start).
     void HideBanner();
 };

@@ -16,6 +16,9 @@ std::string ChestOpening(int slot) {
 std::string ContainerUnlocked(int slot) {
     return fmt::format("ContainerUnlocked-{}", slot);
 }
+std::string ChestTicks(int slot) {
+    return fmt::format("Chest{}-ticks", slot);
+}
 std::string WatchAd(int slot) {
     return fmt::format("Watch_Ad_{}", slot - 1);
 }

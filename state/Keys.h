@@ -78,6 +78,9 @@ std::string Chest(int slot);
 std::string ChestOpening(int slot);
 /// "ContainerUnlocked-1": the slot's toolbox can be opened.
 std::string ContainerUnlocked(int slot);
+/// "Chest1-ticks": start moment of slot 1's countdown as a tick count. Each slot keeps its
+/// own, so two countdowns run independently; "dailyTicks" is read for a slot without one.
+std::string ChestTicks(int slot);
 /// "Watch_Ad_0" for slot 1: the stored number is the slot number minus one.
 std::string WatchAd(int slot);
 /// "channel-2_notification-11": identifier of notification `n` of channel `channel`.

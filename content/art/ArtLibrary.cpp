@@ -13,7 +13,8 @@ namespace dw {
 
 ArtLibrary ArtLibrary::Generate(int threads) {
     std::vector<ArtJob> jobs;
-    for (auto* source : {&CarArtJobs, &ThemeArtJobs, &PickupArtJobs, &RewardArtJobs, &UiArtJobs}) {
+    // The biggest pictures first, so the last jobs to finish are short ones.
+    for (auto* source : {&ThemeArtJobs, &RewardArtJobs, &CarArtJobs, &UiArtJobs, &PickupArtJobs}) {
         std::vector<ArtJob> part = (*source)();
         std::move(part.begin(), part.end(), std::back_inserter(jobs));
     }

@@ -70,17 +70,16 @@ void CarDriver(Painter& p, Pt head, float r, const pal::Tone& helmet) {
     ToonShape(p, body, pal::kToneBlue, Toon{kInkWidth, r * 0.25f, r * 0.1f, pal::kInk});
     ToonShape(p, Path().AddCircle(head, r), helmet,
               Toon{kInkWidth, r * 0.3f, r * 0.14f, pal::kInk});
-    Path visor = RoundedPolygon({{head.x + r * 0.05f, head.y + r * 0.35f, r * 0.2f},
-                                 {head.x + r * 1.02f, head.y + r * 0.3f, r * 0.25f},
-                                 {head.x + r * 0.95f, head.y - r * 0.35f, r * 0.25f},
-                                 {head.x + r * 0.05f, head.y - r * 0.3f, r * 0.2f}});
+    Path visor = RoundedPolygon({{head.x - r * 0.1f, head.y + r * 0.42f, r * 0.3f},
+                                 {head.x + r * 1.05f, head.y + r * 0.4f, r * 0.3f},
+                                 {head.x + r * 1.05f, head.y - r * 0.32f, r * 0.3f},
+                                 {head.x - r * 0.1f, head.y - r * 0.28f, r * 0.3f}});
     p.Save();
     p.ClipTo(Path().AddCircle(head, r));
     p.Stroke(Path(visor).Close(), kInkWidth * 1.5f, pal::kInk);
     p.Fill(visor,
            Brush::Linear({0, head.y + r * 0.4f}, {0, head.y - r * 0.4f}, pal::kInkSoft, pal::kInk));
-    p.FillEllipse({head.x + r * 0.45f, head.y + r * 0.12f}, r * 0.22f, r * 0.1f,
-                  pal::kWhite.WithAlpha(170));
+    p.FillCircle({head.x + r * 0.62f, head.y + r * 0.2f}, r * 0.11f, pal::kWhite.WithAlpha(190));
     p.Restore();
 }
 

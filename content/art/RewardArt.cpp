@@ -150,8 +150,18 @@ Image MakeWheelDisc(int sectors, int size) {
         wedge.ArcTo(c, inner, mid - step / 2, mid + step / 2);
         wedge.Close();
         const pal::Tone& t = hues[i % 8];
-        p.Fill(wedge, Brush::Radial(c, inner, {{0, t.light}, {0.5f, t.base}, {1, t.shade}}));
+        p.Fill(wedge, t.base);
     }
+    // One soft light over all sectors: brighter at the hub, darker at the rim.
+    p.Save();
+    p.SetBlend(BlendMode::Atop);
+    p.FillCircle(c, inner,
+                 Brush::Radial(c, inner,
+                               {{0, pal::kWhite.WithAlpha(110)},
+                                {0.5f, pal::kWhite.WithAlpha(0)},
+                                {0.8f, pal::kInk.WithAlpha(0)},
+                                {1, pal::kInk.WithAlpha(70)}}));
+    p.Restore();
     for (int i = 0; i < sectors; ++i) {
         float a = (-90.f - step * (float(i) + 0.5f)) * kPi / 180.f;
         p.Line(c, {c.x + inner * std::cos(a), c.y + inner * std::sin(a)}, 6, pal::kCream);

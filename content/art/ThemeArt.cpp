@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "content/art/ArtKit.h"
 
@@ -108,17 +109,13 @@ void Wrapped(float x, float halfWidth, const std::function<void(float)>& draw) {
 
 // A hill row: body colour, a lighter crest band and a soft darker foot.
 void HillRow(Painter& p, const Path& row, Rgba colour, float crest) {
-    p.Fill(row, colour);
-    p.Save();
-    p.ClipTo(row);
+    // The row lowered by `crest` lies inside the row itself, so painting it over a lighter
+    // row leaves exactly a light band along the crest; it darkens toward the foot.
     p.Fill(row, colour.Shade(0.16f));
-    p.Translate(0, crest);
-    p.Fill(row, colour);
-    p.Restore();
     p.Save();
-    p.SetBlend(BlendMode::Atop);
-    p.FillRect(0, kH * 0.55f, kW, kH * 0.45f,
-               Brush::Linear({0, kH * 0.55f}, {0, kH}, colour.WithAlpha(0), colour.Shade(-0.18f)));
+    p.Translate(0, crest);
+    p.Fill(row,
+           Brush::Linear({0, kH * 0.55f - crest}, {0, kH - crest}, colour, colour.Shade(-0.18f)));
     p.Restore();
 }
 
@@ -211,10 +208,8 @@ void PaintHills(Painter& p, int theme, int layer) {
                 }
             break;
         }
-        case 1: {  // desert: sun and mesas far, cacti in the middle, dunes near
+        case 1: {  // desert: mesas far, cacti in the middle, dunes near
             if (layer == 0) {
-                p.FillCircle({kW * 0.72f, 90}, 70, pal::kWhite.WithAlpha(60));
-                p.FillCircle({kW * 0.72f, 90}, 46, Rgba::Hex(0xFFF3C4));
                 for (float x : {120.f, 520.f, 860.f}) {
                     Wrapped(x, 130, [&](float cx) {
                         p.Fill(art::RoundedPolygon({{cx - 130, kH, 0},
@@ -319,18 +314,13 @@ void PaintHills(Painter& p, int theme, int layer) {
                 }
             break;
         }
-        default: {  // moon night: stars and a big moon far, cratered hills
+        default: {  // moon night: stars far, cratered hills
             if (layer == 0) {
                 for (int i = 0; i < 60; ++i) {
                     float x = rnd.Next(0, kW), y = rnd.Next(6, kH * 0.55f),
                           r = rnd.Next(0.8f, 2.4f);
                     p.FillCircle({x, y}, r, pal::kWhite.WithAlpha(uint8_t(rnd.Next(120, 255))));
                 }
-                p.FillCircle({kW * 0.3f, 100}, 80, Rgba::Hex(0xFFF6D5, 40));
-                p.FillCircle({kW * 0.3f, 100}, 56, Rgba::Hex(0xFFF1C1));
-                p.FillCircle({kW * 0.3f - 16, 88}, 12, Rgba::Hex(0xE8D9A8));
-                p.FillCircle({kW * 0.3f + 20, 116}, 8, Rgba::Hex(0xE8D9A8));
-                p.FillCircle({kW * 0.3f + 14, 80}, 6, Rgba::Hex(0xE8D9A8));
             }
             std::vector<Wave> w = {{2, 26, 0.2f + layer * 1.7f}, {6, 8, layer * 0.9f}};
             Path row = RowPath(base, w, false);
@@ -350,6 +340,28 @@ void PaintHills(Painter& p, int theme, int layer) {
             break;
         }
     }
+}
+
+// The sun (or the moon at night) with its halo, 256 x 256, centred.
+Image PaintSkyObject(int theme) {
+    Image img(256, 256);
+    Painter p(img);
+    const Pt c{128, 128};
+    if (theme == 4) {
+        p.FillCircle(c, 120,
+                     Brush::Radial(c, 120, Rgba::Hex(0xFFF6D5, 90), Rgba::Hex(0xFFF6D5, 0)));
+        p.FillCircle(c, 64, Rgba::Hex(0xFFF1C1));
+        for (auto [x, y, r] : {std::tuple{-18.f, -14.f, 14.f},
+                               {22.f, 18.f, 10.f},
+                               {16.f, -24.f, 7.f},
+                               {-10.f, 28.f, 6.f}})
+            p.FillCircle({c.x + x, c.y + y}, r, Rgba::Hex(0xE8D9A8));
+        return img;
+    }
+    const Rgba core = theme == 2 ? Rgba::Hex(0xFFFBEA) : Rgba::Hex(0xFFF3C4);
+    p.FillCircle(c, 124, Brush::Radial(c, 124, core.WithAlpha(120), core.WithAlpha(0)));
+    p.FillCircle(c, 58, core);
+    return img;
 }
 
 Image PaintSky(int theme, int w, int h) {
@@ -417,11 +429,13 @@ Image PaintEdge(int theme) {
 
 Image PaintThumb(int theme) {
     Image img = PaintSky(theme, 320, 180);
+    Image sun = PaintSkyObject(theme).Downsampled(4);
+    img.Draw(sun, 210, 2);
     Painter p(img);
-    const float k = 320.f / kW;
+    const float k = 0.42f;
     for (int layer = 0; layer < 3; ++layer) {
         p.Save();
-        p.Translate(0, 180.f - kH * k * (1.15f - 0.1f * layer) + 30.f * layer);
+        p.Translate(-60.f * float(layer), 150.f - kH * k + 16.f * float(layer));
         p.Scale(k, k);
         PaintHills(p, theme, layer);
         p.Restore();
@@ -465,6 +479,7 @@ ThemeInfo MakeThemeInfo(int index) {
     info.ground = prefix + "ground";
     info.edge = prefix + "edge";
     info.thumb = prefix + "thumb";
+    info.skyObject = prefix + "sun";
     return info;
 }
 
@@ -492,6 +507,7 @@ std::vector<ArtJob> ThemeArtJobs() {
                             return e;
                         }});
         jobs.push_back({info.thumb, [i] { return Centred(PaintThumb(i)); }});
+        jobs.push_back({info.skyObject, [i] { return Centred(PaintSkyObject(i), 64.f); }});
     }
     return jobs;
 }

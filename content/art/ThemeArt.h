@@ -10,7 +10,9 @@
 // - "worldN/ground": 256 x 256 px terrain fill texture, tiles both ways;
 // - "worldN/edge": 256 x 48 px strip laid along the terrain's surface (top row = surface
 //   line, grass or snow hanging down over the fill), tiles horizontally;
-// - "worldN/thumb": 320 x 180 px picture of the world for map lists and loading screens.
+// - "worldN/thumb": 320 x 180 px picture of the world for map lists and loading screens;
+// - "worldN/sun": the sun (the moon in world 4), 256 x 256 px with its halo; it does not
+//   tile, so it belongs on the camera (or far away) rather than in a repeating row.
 
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ struct ThemeInfo {
     Rgba surfaceDark;                 ///< its lower edge
     Rgba progressBar;                 ///< suggested fill colour of the level's progress bar
     float hillsPixelsPerUnit = 64.f;  ///< world size of the hill pictures
-    std::string sky, hillLayers[3], ground, edge, thumb;  ///< picture names
+    std::string sky, hillLayers[3], ground, edge, thumb, skyObject;  ///< picture names
 };
 
 /// Colours and picture names of world `index` (0..4, clamped).

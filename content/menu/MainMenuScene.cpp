@@ -4,6 +4,7 @@
 
 #include "audio/SoundController.h"
 #include "content/BuildSettings.h"
+#include "content/GameAssets.h"
 #include "content/menu/MenuSections.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
@@ -18,25 +19,38 @@
 namespace dw {
 namespace {
 
-AudioSource& Source(SceneObject& holder, const std::string& name, bool loop) {
-    auto& source = holder.scene().CreateObject(name, &holder).AddComponent<AudioSource>();
-    source.loop = loop;
-    return source;
-}
-
-void AddSoundController(Scene& scene) {
+// The sound controller's object, with a source per sound of the game: it outlives this
+// scene and serves every level.
+void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
     SceneObject& holder = scene.CreateObject("SoundController");
     holder.tag = "SoundController";
-    auto& sound = holder.AddComponent<SoundController>();
-    sound.buttonSound = Source(holder, "buttonSound", false);
-    sound.menuSound = Source(holder, "menuSound", true);
-    sound.worldOneMusic = Source(holder, "worldOneMusic", true);
+    auto& controller = holder.AddComponent<SoundController>();
+    auto source = [&](const std::string& name, const std::string& clip) {
+        auto& src = scene.CreateObject(name, &holder).AddComponent<AudioSource>();
+        src.clip = sounds.Find(clip);
+        src.loop = sounds.IsLoop(clip);
+        return Ref<AudioSource>(src);
+    };
+    controller.buttonSound = source("buttonSound", "click");
+    controller.coinSound = source("coinSound", "coin");
+    controller.checkpointSound = source("checkpointSound", "checkpoint");
+    controller.gameOverSound = source("gameOverSound", "crash");
+    controller.startLevelSound = source("startLevelSound", "start_level");
+    controller.engineSound = source("engineSound", "engine");
+    controller.menuSound = source("menuSound", "music_menu");
+    controller.worldOneMusic = source("worldOneMusic", "music_level");
+    for (int k = 0; k < 4; ++k)
+        controller.shockAbsorberSounds.push_back(
+            source("shockAbsorberSound" + std::to_string(k), "shock" + std::to_string(k)));
+    for (int k = 0; k < 3; ++k)
+        controller.semaphorSounds.push_back(
+            source("semaphorSound" + std::to_string(k), "start_beep" + std::to_string(k)));
 }
 
 }  // namespace
 
-void BuildMainMenu(Scene& scene) {
-    AddSoundController(scene);
+void BuildMainMenu(Scene& scene, const GameAssets& assets) {
+    AddSoundController(scene, assets.sounds);
     scene.CreateObject("Ads").AddComponent<Ads>();
     SceneObject& notifications = scene.CreateObject("NotificationObject");
     notifications.tag = "NotificationObject";

@@ -6,8 +6,10 @@
 namespace dw {
 
 class Scene;
+struct GameAssets;
 
-void BuildMainMenu(Scene& scene);
+/// `assets` (the sounds of the sound controller) must outlive the scene.
+void BuildMainMenu(Scene& scene, const GameAssets& assets);
 
 /// Gear prices of cars 1 to 8 and maps 1 to 7.
 inline constexpr int kCarPrices[8] = {1500, 3000, 5000, 8000, 12000, 18000, 26000, 40000};

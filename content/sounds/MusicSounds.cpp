@@ -41,9 +41,8 @@ void Pad(Buffer& out, const Chord& c, float startBeat, float gain) {
         s.held = kBar - 0.2f;
         s.gain = gain;
         s.env = {0.5f, 0.4f, 0.8f, 0.9f};
-        s.partials = {{1, 1}, {2, 0.18f}, {3, 0.05f}};
-        s.vibratoHz = 4.5f;
-        s.vibratoDepth = 0.05f;
+        // A slightly sharp twin partial makes the pad shimmer without per-sample vibrato.
+        s.partials = {{1, 1}, {1.003f, 0.5f}, {2, 0.18f}};
         synth::AddTone(out, At(startBeat), s, true);
     }
 }

@@ -22,7 +22,10 @@ struct SoundJob {
 // Peaks are set per sound so that loudness matches: dense sounds (the engine's steady
 // rumble, pure beeps) peak lower than short percussive ones.
 std::vector<SoundJob> Jobs() {
+    // The music loops take longest: they start first.
     std::vector<SoundJob> jobs = {
+        {"music_menu", sounds::MenuMusic, -8.f, true},
+        {"music_level", sounds::LevelMusic, -7.f, true},
         {"engine", sounds::Engine, -8.f, true},
         {"coin", sounds::Coin, -3.f, false},
         {"checkpoint", sounds::Checkpoint, -3.f, false},
@@ -32,8 +35,6 @@ std::vector<SoundJob> Jobs() {
         {"start_beep2", [] { return sounds::StartBeep(true); }, -8.f, false},
         {"click", sounds::Click, -3.f, false},
         {"start_level", sounds::StartLevel, -6.f, false},
-        {"music_menu", sounds::MenuMusic, -8.f, true},
-        {"music_level", sounds::LevelMusic, -7.f, true},
     };
     for (int i = 0; i < 4; ++i)
         jobs.push_back(

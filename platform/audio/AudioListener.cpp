@@ -1,22 +1,41 @@
 #include "platform/audio/AudioListener.h"
 
+#include <algorithm>
+
+#include "platform/audio/Mixer.h"
+
 namespace dw {
 namespace {
 
-// One listener per application, as on every platform the game runs on.
-float& Volume() {
-    static float volume = 1.f;
-    return volume;
+// The listener is the engine's audio singleton; these are its two fields.
+struct ListenerState {
+    Mixer* mixer = nullptr;
+    float volume = 1.f;
+};
+
+ListenerState& State() {
+    static ListenerState state;
+    return state;
 }
 
 }  // namespace
 
-float AudioListener::volume() {
-    return Volume();
+void AudioListener::SetMixer(Mixer* mixer) {
+    State().mixer = mixer;
+    if (mixer) mixer->SetMasterVolume(State().volume);
 }
 
-void AudioListener::SetVolume(float v) {
-    Volume() = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+Mixer* AudioListener::mixer() {
+    return State().mixer;
+}
+
+void AudioListener::SetVolume(float volume) {
+    State().volume = std::clamp(volume, 0.f, 1.f);
+    if (Mixer* m = State().mixer) m->SetMasterVolume(State().volume);
+}
+
+float AudioListener::volume() {
+    return State().volume;
 }
 
 }  // namespace dw

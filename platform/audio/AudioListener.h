@@ -1,14 +1,21 @@
 #pragma once
-// The global listener volume every audio source is heard through (0 silent, 1 full):
-// the game's sound on/off switch acts here.
+// The ear of the game: the one mixer every audio source plays through and the global
+// volume over all of them (the game's sound on/off setting sets it to 1 or 0).
 
 namespace dw {
 
+class Mixer;
+
 class AudioListener {
   public:
+    /// The mixer sources play through; not owned, and must outlive its use (set nullptr
+    /// before destroying it). Without one, sources keep their state and stay silent.
+    static void SetMixer(Mixer* mixer);
+    static Mixer* mixer();
+
+    /// Global volume, clamped to 0..1; applied to the mixer's master volume.
+    static void SetVolume(float volume);
     static float volume();
-    /// Clamped to 0..1.
-    static void SetVolume(float v);
 };
 
 }  // namespace dw

@@ -1,28 +1,55 @@
 #pragma once
-// A sound on a scene object: play from the start, stop, and a volume clamped to 0..1.
-// Only the state the game reads and writes so far; the mixer behind it comes with the
-// audio backend.
+// A sound on a scene object: its clip, volume (clamped to 0..1 on every write), looping,
+// and whether it starts by itself when the object wakes. Play starts the clip from the
+// beginning (restarting it if it sounds already); a one-shot clip counts as playing until
+// its length has passed in real time, with or without a sound device. Sources pause with
+// the application and stop when their object is switched off or destroyed.
 
-#include "platform/core/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Behaviour.h"
 
 namespace dw {
 
-class AudioSource : public Component {
+class AudioSource : public Behaviour {
   public:
+    /// Not owned: the game's sound library keeps its clips for the whole run.
+    const AudioClip* clip = nullptr;
     bool loop = false;
-
-    /// Starts from the beginning (again, when already playing).
-    void Play() { playing_ = true; }
-    void Stop() { playing_ = false; }
-    bool isPlaying() const { return playing_; }
+    bool playOnAwake = false;
 
     float volume() const { return volume_; }
-    /// Clamped to 0..1.
-    void SetVolume(float v) { volume_ = v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+    void SetVolume(float volume);
+
+    /// From the first sample; nothing without a clip or while the object is inactive.
+    void Play();
+    void Stop();
+    /// Holds the sound where it is; UnPause carries on from there.
+    void Pause();
+    void UnPause();
+    /// Sounding now: started, not stopped or paused, and (one-shot) not yet at its end.
+    bool isPlaying() const { return playing_ && !paused_; }
+    /// Seconds into the clip.
+    float time() const { return static_cast<float>(elapsed_); }
+
+    void OnEnable() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
 
   private:
-    bool playing_ = false;
+    Mixer* LiveMixer() const;
+    void ApplyPause();
+
     float volume_ = 1.f;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool appPaused_ = false;
+    double elapsed_ = 0.0;
+    long long startFrame_ = -1;
+    VoiceId voice_;
+    Mixer* voiceMixer_ = nullptr;  // the mixer the voice lives in
 };
 
 }  // namespace dw

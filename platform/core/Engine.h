@@ -61,7 +61,7 @@ struct EngineServices {
     SeedSource* seeds = nullptr;
     /// The phone's local notification scheduler (a stand-in on desktop); may be absent.
     NotificationScheduler* notifications = nullptr;
-    /// Opens web addresses (the browser from a window, the log when headless); may be absent.
+    /// Opens web addresses (the desktop's browser, or only logged when headless).
     UrlOpener* urls = nullptr;
 };
 
@@ -78,8 +78,10 @@ public:
     SeedSource& seeds() const;
     /// Null when the application runs without a notification scheduler.
     NotificationScheduler* notifications() const { return services_.notifications; }
-    /// Null when the application runs without a web address opener.
+    /// May be absent (tests): then addresses are only logged.
     UrlOpener* urls() const { return services_.urls; }
+    /// The opener comes with the window, which is made after the engine.
+    void SetUrlOpener(UrlOpener* urls) { services_.urls = urls; }
     /// The engine's shared generator, seeded from the seed source at start.
     Random& random();
     Input& input() { return input_; }

@@ -67,11 +67,25 @@ void Image::Fill(Rgba c) {
 void Image::Draw(const Image& src, int x, int y, float opacity) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
+    const int k = int(std::clamp(opacity, 0.f, 1.f) * 256.f + 0.5f);
     for (int py = y0; py < y1; ++py) {
-        for (int px = x0; px < x1; ++px) {
-            Rgba s = src.At(px - x, py - y);
-            if (opacity < 1.f) s = s.Faded(opacity);
-            Set(px, py, BlendOver(At(px, py), s));
+        const uint8_t* s = src.Row(py - y) + (x0 - x) * 4;
+        uint8_t* d = Row(py) + x0 * 4;
+        for (int px = x0; px < x1; ++px, s += 4, d += 4) {
+            int a = s[3] * k >> 8;
+            if (a == 0) continue;
+            if (a == 255 || d[3] == 0) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+                d[3] = uint8_t(a);
+                continue;
+            }
+            Rgba o = BlendOver({d[0], d[1], d[2], d[3]}, {s[0], s[1], s[2], uint8_t(a)});
+            d[0] = o.r;
+            d[1] = o.g;
+            d[2] = o.b;
+            d[3] = o.a;
         }
     }
 }
@@ -116,42 +130,77 @@ Image Image::Downsampled(int factor) const {
     return out;
 }
 
+namespace {
+
+// One box-blur pass along lines of `len` samples of `ch` floats each, `step` floats apart
+// within a line and `stride` floats between lines; out-of-range samples count as zero.
+void BoxPass(const float* in, float* out, int lines, int len, int ch, int step, int stride,
+             int radius) {
+    const float inv = 1.f / float(2 * radius + 1);
+    std::vector<float> sum(static_cast<size_t>(ch));
+    for (int l = 0; l < lines; ++l) {
+        const float* src = in + size_t(l) * size_t(stride);
+        float* dst = out + size_t(l) * size_t(stride);
+        std::fill(sum.begin(), sum.end(), 0.f);
+        for (int i = 0; i <= std::min(radius, len - 1); ++i)
+            for (int c = 0; c < ch; ++c)
+                sum[size_t(c)] += src[size_t(i) * size_t(step) + size_t(c)];
+        for (int i = 0; i < len; ++i) {
+            for (int c = 0; c < ch; ++c)
+                dst[size_t(i) * size_t(step) + size_t(c)] = sum[size_t(c)] * inv;
+            int add = i + radius + 1, drop = i - radius;
+            if (add < len)
+                for (int c = 0; c < ch; ++c)
+                    sum[size_t(c)] += src[size_t(add) * size_t(step) + size_t(c)];
+            if (drop >= 0)
+                for (int c = 0; c < ch; ++c)
+                    sum[size_t(c)] -= src[size_t(drop) * size_t(step) + size_t(c)];
+        }
+    }
+}
+
+}  // namespace
+
 Image Image::Blurred(int radius) const {
     if (radius <= 0 || Empty()) return *this;
-    // Premultiplied box blur, horizontal then vertical, with running sums.
+    // Premultiplied box blur, along rows then along columns.
     const int w = width, h = height;
-    std::vector<float> pm(size_t(w) * h * 4), tmp(size_t(w) * h * 4);
-    for (size_t i = 0; i < size_t(w) * h; ++i) {
-        float a = rgba[i * 4 + 3] / 255.f;
-        for (int c = 0; c < 3; ++c) pm[i * 4 + c] = rgba[i * 4 + c] * a;
-        pm[i * 4 + 3] = a;
-    }
-    const float inv = 1.f / float(2 * radius + 1);
-    auto pass = [&](const std::vector<float>& in, std::vector<float>& out, int len, int lines,
-                    int stepAlong, int stepAcross) {
-        for (int l = 0; l < lines; ++l) {
-            for (int c = 0; c < 4; ++c) {
-                float sum = 0;
-                auto get = [&](int i) {
-                    if (i < 0 || i >= len) return 0.f;
-                    return in[size_t(l * stepAcross + i * stepAlong) * 4 + c];
-                };
-                for (int i = -radius; i <= radius; ++i) sum += get(i);
-                for (int i = 0; i < len; ++i) {
-                    out[size_t(l * stepAcross + i * stepAlong) * 4 + c] = sum * inv;
-                    sum += get(i + radius + 1) - get(i - radius);
-                }
-            }
+    const size_t n = size_t(w) * size_t(h);
+    // A picture of one colour (a shadow silhouette) only needs its alpha blurred.
+    bool oneColour = true;
+    Rgba first{};
+    bool seen = false;
+    for (size_t i = 0; i < n && oneColour; ++i) {
+        if (rgba[i * 4 + 3] == 0) continue;
+        Rgba c{rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], 0};
+        if (!seen) {
+            first = c;
+            seen = true;
+        } else if (!(c == first)) {
+            oneColour = false;
         }
-    };
-    pass(pm, tmp, w, h, 1, w);
-    pass(tmp, pm, h, w, w, 1);
+    }
+    const int ch = oneColour ? 1 : 4;
+    std::vector<float> a(n * size_t(ch)), b(n * size_t(ch));
+    for (size_t i = 0; i < n; ++i) {
+        float alpha = rgba[i * 4 + 3] / 255.f;
+        if (oneColour) {
+            a[i] = alpha;
+        } else {
+            for (int c = 0; c < 3; ++c) a[i * 4 + size_t(c)] = rgba[i * 4 + size_t(c)] * alpha;
+            a[i * 4 + 3] = alpha;
+        }
+    }
+    BoxPass(a.data(), b.data(), h, w, ch, ch, w * ch, radius);
+    BoxPass(b.data(), a.data(), w, h, ch, w * ch, ch, radius);
     Image out(w, h);
-    for (size_t i = 0; i < size_t(w) * h; ++i) {
-        float a = pm[i * 4 + 3];
-        if (a <= 1e-4f) continue;
-        for (int c = 0; c < 3; ++c) out.rgba[i * 4 + c] = ToByte(pm[i * 4 + c] / a);
-        out.rgba[i * 4 + 3] = ToByte(a * 255.f);
+    for (size_t i = 0; i < n; ++i) {
+        float alpha = oneColour ? a[i] : a[i * 4 + 3];
+        if (alpha <= 1e-4f) continue;
+        for (int c = 0; c < 3; ++c)
+            out.rgba[i * 4 + size_t(c)] =
+                oneColour ? (&first.r)[c] : ToByte(a[i * 4 + size_t(c)] / alpha);
+        out.rgba[i * 4 + 3] = ToByte(alpha * 255.f);
     }
     return out;
 }

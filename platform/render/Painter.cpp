@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace dw {
 namespace {
@@ -32,7 +33,10 @@ class Shader {
     Shader(const Brush& b, const Affine& toPixels) : brush_(b) {
         Rgba c = b.color;
         solid_ = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+        bytes_.fill(c);
+        opaque_ = c.a == 255;
         if (b.kind == Brush::Kind::Solid) return;
+        opaque_ = true;
         inverse_ = toPixels.Inverse();
         std::vector<GradientStop> stops = b.stops;
         std::sort(stops.begin(), stops.end(),
@@ -51,6 +55,8 @@ class Shader {
                 }
             }
             lut_[i] = {col.r / 255.f, col.g / 255.f, col.b / 255.f, col.a / 255.f};
+            bytes_[i] = {col.r, col.g, col.b, col.a};
+            opaque_ = opaque_ && col.a == 255;
         }
         Pt d = b.p1 - b.p0;
         float len2 = d.x * d.x + d.y * d.y;
@@ -62,8 +68,18 @@ class Shader {
         tc_ = ((m.e - b.p0.x) * d.x + (m.f - b.p0.y) * d.y) * inv;
     }
 
-    const std::array<float, 4>& At(float px, float py) const {
-        if (brush_.kind == Brush::Kind::Solid) return solid_;
+    const std::array<float, 4>& At(float px, float py) const { return LutOrSolid(Index(px, py)); }
+    /// The colour as bytes, for pixels fully covered by an opaque brush.
+    const Rgba& BytesAt(float px, float py) const { return bytes_[size_t(Index(px, py))]; }
+    /// True when every colour of the brush is opaque.
+    bool Opaque() const { return opaque_; }
+
+  private:
+    const std::array<float, 4>& LutOrSolid(int i) const {
+        return brush_.kind == Brush::Kind::Solid ? solid_ : lut_[size_t(i)];
+    }
+    int Index(float px, float py) const {
+        if (brush_.kind == Brush::Kind::Solid) return 0;
         float t;
         if (brush_.kind == Brush::Kind::Linear) {
             t = ta_ * px + tb_ * py + tc_;
@@ -72,14 +88,15 @@ class Shader {
             float dx = u.x - brush_.p0.x, dy = u.y - brush_.p0.y;
             t = std::sqrt(dx * dx + dy * dy) / std::max(1e-6f, brush_.radius);
         }
-        return lut_[int(Clamp01(t) * 255.f + 0.5f)];
+        return int(Clamp01(t) * 255.f + 0.5f);
     }
 
-  private:
     const Brush& brush_;
     Affine inverse_;
     std::array<float, 4> solid_{};
     std::array<std::array<float, 4>, 256> lut_{};
+    std::array<Rgba, 256> bytes_{};
+    bool opaque_ = false;
     float ta_ = 0, tb_ = 0, tc_ = 0;
 };
 
@@ -119,7 +136,13 @@ void BlendPixel(uint8_t* p, const std::array<float, 4>& c, float k, BlendMode mo
 class AreaAccumulator {
   public:
     AreaAccumulator(int x0, int y0, int w, int h)
-        : x0_(x0), y0_(y0), w_(w), h_(h), cells_(size_t(w + 2) * size_t(h), 0.f) {}
+        : x0_(x0), y0_(y0), w_(w), h_(h), cells_(Scratch()) {
+        // One scratch buffer per thread, kept all zero between uses (Emit clears what it
+        // reads): painting a shape neither allocates nor clears memory.
+        const size_t need = size_t(w + 2) * size_t(h);
+        if (cells_.size() < need) cells_.resize(need, 0.f);
+        if (cover_.size() < size_t(w)) cover_.resize(size_t(w));
+    }
 
     // Segment in picture pixels. Split where it crosses the box's left and right sides so
     // that clamping x afterwards is exact: a part left of the box becomes a vertical line
@@ -142,21 +165,27 @@ class AreaAccumulator {
 
     template <typename Sink>
     void Emit(Sink&& sink) {
-        std::vector<float> cover(static_cast<size_t>(w_));
+        std::vector<float>& cover = cover_;
         for (int y = 0; y < h_; ++y) {
             float* row = &cells_[size_t(y) * size_t(w_ + 2)];
             float acc = 0;
-            int lo = w_, hi = 0;
+            // Hand over each run of covered pixels on its own: the inside of a ring or an
+            // outline is skipped instead of visited pixel by pixel.
+            int runStart = -1;
             for (int x = 0; x < w_; ++x) {
                 acc += row[x];
+                row[x] = 0.f;
                 float c = std::min(1.f, std::fabs(acc));
-                cover[size_t(x)] = c;
                 if (c > 1e-4f) {
-                    lo = std::min(lo, x);
-                    hi = x + 1;
+                    if (runStart < 0) runStart = x;
+                    cover[size_t(x)] = c;
+                } else if (runStart >= 0) {
+                    sink(y0_ + y, x0_ + runStart, x0_ + x, cover.data() + runStart);
+                    runStart = -1;
                 }
             }
-            if (lo < hi) sink(y0_ + y, x0_ + lo, x0_ + hi, cover.data() + lo);
+            row[w_] = row[w_ + 1] = 0.f;
+            if (runStart >= 0) sink(y0_ + y, x0_ + runStart, x0_ + w_, cover.data() + runStart);
         }
     }
 
@@ -214,9 +243,44 @@ class AreaAccumulator {
         }
     }
 
+    static std::vector<float>& Scratch() {
+        thread_local std::vector<float> cells;
+        return cells;
+    }
+    static std::vector<float>& CoverScratch() {
+        thread_local std::vector<float> cover;
+        return cover;
+    }
+
     int x0_, y0_, w_, h_;
-    std::vector<float> cells_;
+    std::vector<float>& cells_;
+    std::vector<float>& cover_ = CoverScratch();
 };
+
+// Paints one row of coverage: `cov` and `clip` are indexed by picture x.
+void CompositeRow(uint8_t* row, int from, int to, const float* cov, const float* clip,
+                  float opacity, const Shader& shader, BlendMode mode, bool opaque, uint32_t solid,
+                  int y) {
+    const float py = float(y) + 0.5f;
+    // A gradient whose colours are all opaque also just replaces fully covered pixels.
+    const bool opaqueGradient = !opaque && mode == BlendMode::Over && shader.Opaque();
+    for (int x = from; x < to; ++x) {
+        float k = cov[x] * opacity;
+        if (clip) k *= clip[x];
+        if (k <= 0.f) continue;
+        if (k >= 1.f) {
+            if (opaque) {
+                std::memcpy(row + x * 4, &solid, 4);
+                continue;
+            }
+            if (opaqueGradient) {
+                std::memcpy(row + x * 4, &shader.BytesAt(float(x) + 0.5f, py), 4);
+                continue;
+            }
+        }
+        BlendPixel(row + x * 4, shader.At(float(x) + 0.5f, py), k, mode);
+    }
+}
 
 }  // namespace
 
@@ -384,25 +448,23 @@ void Painter::Fill(const Path& path, const Brush& brush, FillRule rule) {
     const bool opaque =
         brush.kind == Brush::Kind::Solid && brush.color.a == 255 && mode == BlendMode::Over;
     const uint8_t solid[4] = {brush.color.r, brush.color.g, brush.color.b, brush.color.a};
+    uint32_t solid32;
+    std::memcpy(&solid32, solid, 4);
     RasterizeCoverage(contours, rule, target_.width, target_.height,
                       [&](int y, int x0, int x1, const float* cov) {
                           int from = x0, to = x1;
+                          const float* clipRow = nullptr;
                           if (clip) {
                               if (y < clip->y0 || y >= clip->y1) return;
                               from = std::max(from, clip->x0);
                               to = std::min(to, clip->x1);
+                              // Indexed by picture x.
+                              clipRow = clip->value.data() +
+                                        size_t(y - clip->y0) * size_t(clip->x1 - clip->x0) -
+                                        clip->x0;
                           }
-                          uint8_t* row = target_.Row(y);
-                          for (int x = from; x < to; ++x) {
-                              float k = cov[x - x0] * opacity;
-                              if (opaque && k >= 1.f && (!clip || clip->At(x, y) >= 1.f)) {
-                                  std::copy(solid, solid + 4, row + x * 4);
-                                  continue;
-                              }
-                              if (clip) k *= clip->At(x, y);
-                              if (k <= 0.f) continue;
-                              BlendPixel(row + x * 4, shader.At(x + 0.5f, y + 0.5f), k, mode);
-                          }
+                          CompositeRow(target_.Row(y), from, to, cov - x0, clipRow, opacity, shader,
+                                       mode, opaque, solid32, y);
                       });
 }
 
@@ -450,24 +512,37 @@ void Painter::Stroke(const Path& path, float width, const Brush& brush) {
         const size_t segs = closed ? n : n - 1;
         std::vector<float> dirs(segs);
         for (size_t i = 0; i < segs; ++i) {
-            Pt a = p[i], b = p[(i + 1) % n];
-            Pt d = b - a;
-            float len = std::hypot(d.x, d.y);
+            Pt d = p[(i + 1) % n] - p[i];
             dirs[i] = std::atan2(d.y, d.x);
-            Pt nrm{-d.y / len * hw, d.x / len * hw};
-            std::vector<Pt> quad = {a + nrm, b + nrm, b - nrm, a - nrm};
-            add(quad);
         }
-        // Joins: the wedge on the outer side of each turn.
+        // Joins: gentle turns (flattened curves, mostly) get a mitre by lengthening the two
+        // quads that meet there, which is indistinguishable from round at these angles and
+        // far cheaper; sharper turns get a round wedge on their outer side.
+        std::vector<float> extend(n, 0.f);
         for (size_t i = 0; i < n; ++i) {
             bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;
             if (!hasIn || !hasOut) continue;
             float din = dirs[(i + segs - 1) % segs], dout = dirs[i % segs];
             float turn = std::remainder(dout - din, 2 * kPi);
             if (std::fabs(turn) < 1e-3f) continue;
+            if (std::fabs(turn) < 0.35f) {
+                extend[i] = hw * std::tan(std::fabs(turn) * 0.5f);
+                continue;
+            }
             // Turning left (positive) opens the gap on the right-hand normal side.
             float from = turn > 0 ? din - kPi / 2 : din + kPi / 2;
             arc(p[i], from, turn);
+        }
+        for (size_t i = 0; i < segs; ++i) {
+            Pt a = p[i], b = p[(i + 1) % n];
+            Pt d = b - a;
+            float len = std::hypot(d.x, d.y);
+            Pt u{d.x / len, d.y / len};
+            a = a - u * extend[i];
+            b = b + u * extend[(i + 1) % n];
+            Pt nrm{-u.y * hw, u.x * hw};
+            std::vector<Pt> quad = {a + nrm, b + nrm, b - nrm, a - nrm};
+            add(quad);
         }
         if (!closed) {
             arc(p[0], dirs[0] + kPi / 2, kPi);

@@ -69,6 +69,8 @@ Button& MakeButton(SceneObject& parent, std::string name, std::string caption, c
     SceneObject& o = img.gameObject();
     Button& b = o.AddComponent<Button>();
     b.targetGraphic = Ref<Graphic>(&img);
+    b.pressedSprite = look.pressedSprite;
+    b.disabledSprite = look.disabledSprite;
     if (!caption.empty()) {
         Text& t = MakeText(o, "Text", std::move(caption), fontSize, {}, TextAnchor::MiddleCenter,
                            captionColor);

@@ -32,9 +32,13 @@ struct Placement {
 
 /// Pictures and colours of a widget; an empty picture name draws flat colour.
 struct Look {
-    std::string sprite;
+    std::string sprite{};
     Color color = Color::White();
+    /// Nine-sliced when the picture has borders (panels, bars); false stretches it whole.
     bool sliced = true;
+    /// Pictures a widget shows while held and while not interactable (else tinted).
+    std::string pressedSprite{};
+    std::string disabledSprite{};
 };
 
 /// A root object with a Canvas.

@@ -37,8 +37,9 @@ void UiRenderPass::Draw(Engine& engine, RenderDevice& device) {
     for (Canvas* canvas : ActiveCanvases(engine, ui_.screenSize()))
         WalkCanvas(*canvas, [&](const UiNode& node) {
             bool clipped = false;
-            for (const Graphic* g : node.object->GetComponents<Graphic>()) {
-                if (!g->enabled) continue;
+            for (const auto& c : node.object->components()) {
+                const auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !g->enabled) continue;
                 if (!clipped) {
                     ctx_->SetClip(node.clip);
                     clipped = true;

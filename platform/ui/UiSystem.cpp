@@ -46,8 +46,9 @@ Component* UiSystem::WidgetUnder(Vec2 pixel) const {
         WalkCanvas(*canvas, [&](const UiNode& node) {
             if (!node.blocksRaycasts) return;
             if (node.clip && !node.clip->Contains(pixel)) return;
-            for (Graphic* g : node.object->GetComponents<Graphic>()) {
-                if (!g->enabled || !g->raycastTarget) continue;
+            for (const auto& c : node.object->components()) {
+                const auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !g->enabled || !g->raycastTarget) continue;
                 const Pt p = node.toScreen.Inverse().Apply({pixel.x, pixel.y});
                 if (g->Hit(node.rect, {p.x, p.y})) {
                     top = node.object;
@@ -62,8 +63,8 @@ Component* UiSystem::WidgetUnder(Vec2 pixel) const {
 void UiSystem::UpdateLooks() {
     for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
         WalkCanvas(*canvas, [](const UiNode& node) {
-            for (Selectable* s : node.object->GetComponents<Selectable>())
-                s->ApplyLook(node.interactable);
+            for (const auto& c : node.object->components())
+                if (auto* s = dynamic_cast<Selectable*>(c.get())) s->ApplyLook(node.interactable);
         });
 }
 

@@ -26,19 +26,30 @@ void Visit(SceneObject& o, const UiNode& parent, bool isRoot,
     if (!o.activeSelf()) return;
     UiNode node = parent;
     node.object = &o;
-    if (o.GetComponent<Canvas>() && !isRoot) {
-        UiRect::FrameOf(o, node.rect, node.toScreen);
-    } else if (!isRoot) {
-        if (const auto* r = o.GetComponent<UiRect>())
-            r->Resolve(parent.rect, parent.toScreen, node.rect, node.toScreen);
+    // One pass over the components finds everything that shapes the node.
+    const Canvas* canvas = nullptr;
+    const UiRect* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    for (const auto& c : o.components()) {
+        Component* p = c.get();
+        if (!rect && (rect = dynamic_cast<const UiRect*>(p))) continue;
+        if (!canvas && (canvas = dynamic_cast<const Canvas*>(p))) continue;
+        if (!group && (group = dynamic_cast<const CanvasGroup*>(p))) continue;
+        if (!mask) mask = dynamic_cast<const RectMask*>(p);
     }
-    if (const auto* g = o.GetComponent<CanvasGroup>()) {
-        node.alpha *= std::clamp(g->alpha, 0.f, 1.f);
-        node.interactable = node.interactable && g->interactable;
-        node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
+    if (canvas && !isRoot) {
+        UiRect::FrameOf(o, node.rect, node.toScreen);
+    } else if (!isRoot && rect) {
+        rect->Resolve(parent.rect, parent.toScreen, node.rect, node.toScreen);
+    }
+    if (group) {
+        node.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+        node.interactable = node.interactable && group->interactable;
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
     visit(node);
-    if (o.GetComponent<RectMask>()) {
+    if (mask) {
         const Pt c[4] = {{node.rect.x, node.rect.y},
                          {node.rect.x + node.rect.w, node.rect.y},
                          {node.rect.x + node.rect.w, node.rect.y + node.rect.h},

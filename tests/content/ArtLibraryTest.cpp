@@ -107,7 +107,7 @@ std::vector<std::string> ExpectedNames() {
     for (int i = 0; i < kThemeCount; ++i) {
         ThemeInfo t = MakeThemeInfo(i);
         names.insert(names.end(), {t.sky, t.hillLayers[0], t.hillLayers[1], t.hillLayers[2],
-                                   t.ground, t.edge, t.thumb});
+                                   t.ground, t.edge, t.thumb, t.skyObject});
     }
     return names;
 }

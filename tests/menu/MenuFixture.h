@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineHarness.h"
+#include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "menu/MenuManager.h"
 #include "platform/core/SceneObject.h"
@@ -19,7 +20,13 @@ namespace dw::test {
 
 class MenuFixture {
   public:
-    MenuFixture() : harness(MakeGameScenes()), ui(*harness.engine) {}
+    MenuFixture() : harness(MakeGameScenes(Assets())), ui(*harness.engine) {}
+
+    /// Generated once for the whole test program: painting every picture takes a while.
+    static const GameAssets& Assets() {
+        static const GameAssets assets = GameAssets::Generate();
+        return assets;
+    }
 
     Engine& engine() { return *harness.engine; }
     Store& store() { return *harness.store; }

@@ -45,7 +45,7 @@ class MobileNotificationsTest : public ::testing::Test {
 TEST_F(MobileNotificationsTest, MenuStartClearsTheTrayAndSchedulesTheMiniGameSeries) {
     h.Launch(MenuWithNotifications());
     EXPECT_EQ(h.notifications.calls().front(), "cancel displayed");
-    EXPECT_EQ(MobileNotifications::instance,
+    EXPECT_EQ(MobileNotifications::instance.get(),
               h.engine->FindWithTag("NotificationObject")->GetComponent<MobileNotifications>());
 
     const auto mini = h.notifications.OnChannel("channel-2");

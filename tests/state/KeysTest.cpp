@@ -12,6 +12,7 @@ TEST(Keys, ComposedKeysAreSpelledExactly) {
     EXPECT_EQ(keys::Chest(1), "Chest1");
     EXPECT_EQ(keys::ChestOpening(2), "Chest2-opening");
     EXPECT_EQ(keys::ContainerUnlocked(1), "ContainerUnlocked-1");
+    EXPECT_EQ(keys::ChestTicks(2), "Chest2-ticks");
     EXPECT_EQ(keys::WatchAd(1), "Watch_Ad_0");
     EXPECT_EQ(keys::WatchAd(2), "Watch_Ad_1");
     EXPECT_EQ(keys::NotificationId(2, 11), "channel-2_notification-11");

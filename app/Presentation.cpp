@@ -1,0 +1,145 @@
+#include "app/Presentation.h"
+
+#include <SDL.h>
+
+#include "content/GameAssets.h"
+#include "content/art/ArtSprites.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/NullMixer.h"
+#include "platform/audio/SdlMixer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/TtfTextRasterizer.h"
+#include "platform/ui/UiRenderPass.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/SdlWindow.h"
+#include "platform/window/UrlOpener.h"
+
+namespace dw {
+namespace {
+
+constexpr float kHeadlessFrame = 1.f / 60.f;
+
+// Widgets name the art's pictures; nine-slice borders come with the entry.
+ui::PictureLookup ArtPictureLookup(const ArtLibrary& art) {
+    return [&art](std::string_view name) {
+        ui::UiPicture picture;
+        if (const ArtEntry* e = art.Find(name)) {
+            picture.image = &e->image;
+            picture.border = {float(e->border.left), float(e->border.top), float(e->border.right),
+                              float(e->border.bottom)};
+        }
+        return picture;
+    };
+}
+
+class GamePresentation : public Presentation {
+public:
+    GamePresentation(Engine& engine, const GameAssets& assets, std::unique_ptr<SdlWindow> window)
+        : engine_(engine), window_(std::move(window)) {
+        if (window_) {
+            device_ = &window_->device();
+            urls_ = std::make_unique<SdlUrlOpener>();
+            mixer_ = SdlMixer::Open();
+        } else {
+            nullDevice_ = std::make_unique<NullRenderDevice>();
+            device_ = nullDevice_.get();
+            urls_ = std::make_unique<LoggingUrlOpener>();
+        }
+        if (!mixer_) mixer_ = std::make_unique<NullMixer>();
+        AudioListener::SetMixer(mixer_.get());
+
+        textures_ = std::make_unique<TextureLibrary>(*device_, ArtImageSource(assets.art));
+        world_ = std::make_unique<WorldRenderer>(*textures_);
+        pipeline_ = std::make_unique<RenderPipeline>(*device_);
+        // The pipeline lays the interface out (step 1) before the UI routes pointers.
+        engine_.AddSystem(pipeline_.get());
+        ui_ = std::make_unique<ui::UiSystem>(engine_);
+        if (window_) {
+            text_ = std::make_unique<ui::TtfTextRasterizer>();
+            SdlWindow* w = window_.get();
+            ui_->SetTextInputHandler([w](bool on) {
+                if (on)
+                    w->StartTextInput();
+                else
+                    w->StopTextInput();
+            });
+        }
+        uiPass_ = std::make_unique<ui::UiRenderPass>(*ui_, text_.get());
+        uiPass_->SetPictures(ArtPictureLookup(assets.art));
+        pipeline_->AddPass(world_.get());
+        pipeline_->AddPass(uiPass_.get());
+        last_ = SDL_GetPerformanceCounter();
+    }
+
+    ~GamePresentation() override {
+        engine_.RemoveSystem(pipeline_.get());
+        AudioListener::SetMixer(nullptr);
+    }
+
+    void PumpEvents() override {
+        if (window_) window_->PumpEvents(engine_);
+    }
+
+    float NextFrameTime() override {
+        if (!window_) return kHeadlessFrame;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return static_cast<float>(dt);
+    }
+
+    ScriptRunner::Hooks ScriptHooks() override {
+        ScriptRunner::Hooks h;
+        ui::UiSystem* ui = ui_.get();
+        h.press = [ui](const std::string& p) { return ui->PressAt(p); };
+        h.release = [ui](const std::string& p) { return ui->ReleaseAt(p); };
+        h.click = [ui](const std::string& p) { return ui->ClickAt(p); };
+        h.tap = [ui](float x, float y) { ui->Tap(x, y); };
+        RenderPipeline* pipeline = pipeline_.get();
+        Engine* engine = &engine_;
+        const bool windowed = window_ != nullptr;
+        h.shot = [pipeline, engine, windowed](const std::string& file) {
+            if (windowed)
+                pipeline->Screenshot(*engine, file);
+            else
+                Log::Info("shot " + file + ": headless, nothing written");
+        };
+        return h;
+    }
+
+    UrlOpener& urls() override { return *urls_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<NullRenderDevice> nullDevice_;
+    RenderDevice* device_ = nullptr;
+    std::unique_ptr<UrlOpener> urls_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<RenderPipeline> pipeline_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<ui::TtfTextRasterizer> text_;
+    std::unique_ptr<ui::UiRenderPass> uiPass_;
+    Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const GameAssets& assets,
+                                                   bool headless) {
+    std::unique_ptr<SdlWindow> window;
+    if (!headless) {
+        window = SdlWindow::Open(WindowOptions{}, engine.input());
+        if (!window) return nullptr;
+    }
+    return std::make_unique<GamePresentation>(engine, assets, std::move(window));
+}
+
+}  // namespace dw

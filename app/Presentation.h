@@ -1,0 +1,33 @@
+#pragma once
+// Everything between the engine and the player: the window (or nothing, headless), the
+// render pipeline with the world and interface passes, pointer routing, the mixer and
+// the web-address opener. Headless keeps the same state with null devices.
+
+#include <memory>
+
+#include "app/ScriptRunner.h"
+
+namespace dw {
+
+class Engine;
+struct GameAssets;
+class UrlOpener;
+
+class Presentation {
+public:
+    /// Opens the window and sound device (or their null twins when `headless`).
+    /// Returns nullptr when a window was asked for and none can be opened.
+    static std::unique_ptr<Presentation> Create(Engine& engine, const GameAssets& assets,
+                                                bool headless);
+    virtual ~Presentation() = default;
+
+    /// Between frames: window events into the engine's input.
+    virtual void PumpEvents() = 0;
+    /// Length of the coming frame in seconds: fixed 1/60 headless, measured in a window.
+    virtual float NextFrameTime() = 0;
+    /// The pointer and screenshot actions of `--script`.
+    virtual ScriptRunner::Hooks ScriptHooks() = 0;
+    virtual UrlOpener& urls() = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,305 @@
+#include "level/CarController.h"
+
+#include <cmath>
+
+#include "audio/SoundController.h"
+#include "level/CarMotor.h"
+#include "level/DebugController.h"
+#include "level/LevelController.h"
+#include "level/LevelTags.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Slider.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+constexpr float kDeflectionDeadZone = 0.1f;
+constexpr float kBoostBarFull = 100.f;
+constexpr float kBoostDrain = 10.f;
+constexpr double kBoostDrainEvery = 0.5;
+constexpr double kJumpCoolDown = 1.0;
+
+template <class T>
+T* ComponentOn(const Ref<SceneObject>& object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void WriteMotor(WheelJoint2D* joint, JointMotor2D motor) {
+    if (joint) joint->SetMotor(motor);
+}
+
+void UseMotor(WheelJoint2D* joint, bool on) {
+    if (joint) joint->SetUseMotor(on);
+}
+
+}  // namespace
+
+void CarController::Start() {
+    Engine& e = engine();
+    isJoystickFromPref = e.store().GetInt(keys::kControllsType);
+    SceneObject* controller = e.FindWithTag(tags::kGameController);
+    debugController = controller ? controller->GetComponent<DebugController>() : nullptr;
+    canJump = true;
+    SceneObject* bar = e.FindWithTag(tags::kBoostSlider);
+    boostSlider = bar ? bar->GetComponent<ui::Slider>() : nullptr;
+    CreateEmptyChild();
+    timeBetweenShockSound = 0.f;
+    SceneObject* gasJoy = e.FindWithTag(tags::kGasJoy);
+    SceneObject* rotationJoy = e.FindWithTag(tags::kRotationJoy);
+    if (gasJoy && rotationJoy) {
+        ConsoleWrite(">>>  CTRL FOUND <<<");
+        mobileGasJoystick = gasJoy->GetComponent<ui::Joystick>();
+        mobileRotationJoystick = rotationJoy->GetComponent<ui::Joystick>();
+    }
+    gameController = controller;
+    carRigidbody2D = GetComponent<Rigidbody2D>();
+    level.clear();
+    for (SceneObject* piece : e.FindAllWithTag(tags::kMap)) level.emplace_back(piece);
+    ResetCar();
+}
+
+void CarController::CreateEmptyChild() {
+    SceneObject& point = scene().CreateObject("BoostAngleTarget", &gameObject());
+    const Vec3 at = gameObject().position();
+    point.SetPosition({at.x + 1.f, at.y, at.z});
+    point.SetRotation(0.f);
+    boostAngleTarget = point;
+}
+
+bool CarController::OnGround() const {
+    if (!rayHitOrigin) return false;
+    return scene()
+        .physics()
+        .Raycast(rayHitOrigin->position().xy(), {0.f, -1.f}, rayLenght, groundLayerMask)
+        .has_value();
+}
+
+void CarController::ResetCar() {
+    movement = 0.f;
+    rotation = 0.f;
+    motor = JointMotor2D{0.f, 0.f};
+    for (WheelJoint2D* joint : {wheelJoint2DBack.get(), wheelJoint2DFront.get()}) {
+        WriteMotor(joint, motor);
+        UseMotor(joint, false);
+    }
+    gameObject().SetRotation(0.f);
+    if (carRigidbody2D) carRigidbody2D->SetVelocity({0.f, 0.f});
+    boost = false;
+    if (boostSlider) boostSlider->SetValue(kBoostBarFull);
+}
+
+void CarController::ConsoleWrite(const char* line) const {
+    if (debugController) debugController->ConsoleWrite(line);
+}
+
+void CarController::Update() {
+    if (go) ReadInputs();
+    if (engine().input().GetKeyDown(Key::Space)) jump = true;
+    FadeEngine();
+    TestCrash();
+}
+
+void CarController::ReadInputs() {
+    const Input& input = engine().input();
+    const bool joysticks = isJoystickFromPref == 1;
+    if (mobileGasJoystick && joysticks) {
+        const float h = mobileGasJoystick->Horizontal();
+        movement = std::abs(h) > kDeflectionDeadZone ? -(h * speed) : 0.f;
+        ConsoleWrite(":::: MOBILE JOY SLIDER");
+    } else if (gassClicked) {
+        movement = -speed;
+        ConsoleWrite(":::: CAR GAS 1");
+    } else if (reverseClicked) {
+        movement = speed;
+        ConsoleWrite(":::: CAR REV 1");
+    } else {
+        movement = 0.f;
+        ConsoleWrite(":::: CAR STOP");
+    }
+    if (const float v = input.GetAxisRaw("Vertical"); v != 0.f) movement = -(v * speed);
+
+    if (mobileRotationJoystick && joysticks) {
+        const float h = mobileRotationJoystick->Horizontal();
+        rotation = std::abs(h) > kDeflectionDeadZone ? h : 0.f;
+    } else {
+        rotation = rotateLeft ? -1.f : rotateRight ? 1.f : 0.f;
+    }
+    if (const float h = input.GetAxisRaw("Horizontal"); h != 0.f) rotation = h;
+
+    if (input.GetKeyDown(Key::Q)) StartSpeedBoost();
+    if (input.GetKeyUp(Key::Q)) EndSpeedBoost();
+}
+
+void CarController::FadeEngine() {
+    SoundController* sound = SoundController::Instance();
+    if (std::abs(movement) > speed - 0.1f) {
+        inGear = true;
+        if (sound) StartSequence(sound->FadeIn(sound->engineSound.get(), speed / 1000.f, 0.9f));
+    } else {
+        inGear = false;
+        if (sound)
+            StartSequence(sound->FadeOut(sound->engineSound.get(), slowingSpeed / 1000.f, 0.1f));
+    }
+}
+
+void CarController::TestCrash() {
+    if (!roofCollider) return;
+    for (const Ref<SceneObject>& piece : level) {
+        const auto* ground = ComponentOn<PolygonCollider2D>(piece);
+        if (ground && roofCollider->IsTouching(*ground)) {
+            // However many pieces touch the roof, it is one crash.
+            Crash();
+            return;
+        }
+    }
+}
+
+void CarController::Crash() {
+    Engine& e = engine();
+    SoundController* sound = SoundController::Instance();
+    if (sound) sound->PlaySound(sound->gameOverSound.get());
+    Store& store = e.store();
+    store.SetInt(keys::kFlipsOnRoof, store.GetInt(keys::kFlipsOnRoof) + 1);
+    store.Save();
+    gameObject().SetActive(false);
+    store.SetInt(keys::kCurrentMoney, store.GetInt(keys::kCurrentMoney) + 1);
+    if (auto* levelController = ComponentOn<LevelController>(gameController))
+        levelController->ShowGameOverPanel();
+    if (sound && sound->engineSound) sound->engineSound->SetVolume(0.f);
+}
+
+void CarController::FixedUpdate() {
+    if (go) {
+        if (jump && canJump && carRigidbody2D) {
+            carRigidbody2D->AddForce({0.f, static_cast<float>(jumpForce)}, ForceMode2D::Impulse);
+            StartSequence(JumpCoolDown());
+            jump = false;
+            canJump = false;
+        }
+        if (boost && boostSlider && boostSlider->value() > 0.f && carRigidbody2D &&
+            boostAngleTarget) {
+            const Vec2 push =
+                (boostAngleTarget->position().xy() - gameObject().position().xy()) / 3.f;
+            carRigidbody2D->AddForce(push, ForceMode2D::Impulse);
+        }
+    }
+    ApplyMotor();
+    if (carRigidbody2D)
+        carRigidbody2D->AddTorque(-(rotation * rotationSpeed * engine().time().fixedDeltaTime),
+                                  ForceMode2D::Force);
+}
+
+void CarController::ApplyMotor() {
+    carmotor::Input in;
+    in.movement = movement;
+    in.speed = speed;
+    in.maxSpeed = maxSpeed;
+    in.slowingSpeed = slowingSpeed;
+    in.inGear = inGear;
+    in.driven = fwd || rwd;
+    const carmotor::Result r = carmotor::Step({motor.motorSpeed, motor.maxMotorTorque}, in);
+    motor = JointMotor2D{r.setting.motorSpeed, r.setting.maxMotorTorque};
+    WheelJoint2D* driven[2] = {fwd ? wheelJoint2DFront.get() : nullptr,
+                               rwd ? wheelJoint2DBack.get() : nullptr};
+    for (WheelJoint2D* joint : driven) {
+        switch (r.write) {
+            case carmotor::JointWrite::None:
+                break;
+            case carmotor::JointWrite::Drive:
+                UseMotor(joint, true);
+                WriteMotor(joint, motor);
+                break;
+            case carmotor::JointWrite::Release:
+                UseMotor(joint, false);
+                break;
+            case carmotor::JointWrite::ReleaseAndZero:
+                UseMotor(joint, false);
+                WriteMotor(joint, motor);
+                break;
+        }
+    }
+}
+
+void CarController::LateUpdate() {
+    if (timeBetweenShockSound > 0.f) {
+        timeBetweenShockSound -= engine().time().deltaTime;
+    } else {
+        Random& random = engine().random();
+        timeBetweenShockSound = random.Range(2.f, 4.f);
+        SoundController* sound = SoundController::Instance();
+        if (sound && !sound->shockAbsorberSounds.empty()) {
+            const int n = static_cast<int>(sound->shockAbsorberSounds.size());
+            sound->PlaySound(sound->shockAbsorberSounds[random.Range(0, n)].get());
+        }
+    }
+    WheelParticles();
+}
+
+void CarController::WheelParticles() {
+    const bool accelerating =
+        (mobileGasJoystick && std::abs(mobileGasJoystick->Horizontal()) > kDeflectionDeadZone) ||
+        std::abs(engine().input().GetAxisRaw("Vertical")) > kDeflectionDeadZone;
+    const bool grounded = OnGround();
+    if (accelerating && grounded) {
+        if (fwd) {
+            particlePlay = true;
+            if (frontWheelParticle) frontWheelParticle->Play();
+        }
+        if (rwd) {
+            particlePlay = true;
+            if (backWheelParticle) backWheelParticle->Play();
+        }
+    } else if (particlePlay || !grounded) {
+        particlePlay = false;
+        if (fwd && frontWheelParticle) frontWheelParticle->Stop();
+        if (rwd && backWheelParticle) backWheelParticle->Stop();
+    }
+}
+
+Sequence CarController::SpeedBoost() {
+    while (boost && boostSlider && boostSlider->value() > 0.f) {
+        co_await WaitSeconds(kBoostDrainEvery);
+        if (boostSlider) boostSlider->SetValue(boostSlider->value() - kBoostDrain);
+    }
+}
+
+void CarController::StartSpeedBoost() {
+    boost = true;
+    boostDrains_.push_back(StartSequence(SpeedBoost()));
+}
+
+void CarController::EndSpeedBoost() {
+    boost = false;
+    // Every drain started while the boost was held ends: the bar loses nothing more.
+    for (SequenceHandle h : boostDrains_) StopSequence(h);
+    boostDrains_.clear();
+}
+
+void CarController::AddBoost(int amount) {
+    if (boostSlider) boostSlider->SetValue(boostSlider->value() + static_cast<float>(amount));
+}
+
+Sequence CarController::JumpCoolDown() {
+    co_await WaitSeconds(kJumpCoolDown);
+    canJump = true;
+}
+
+void CarController::OnDisable() {
+    // The cool-down ends with the car (a crash switches it off); without this the car
+    // could never jump again after a continue.
+    canJump = true;
+    boostDrains_.clear();
+}
+
+}  // namespace dw

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "EngineHarness.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullMixer.h"
+#include "platform/core/SceneObject.h"
+
+namespace dw {
+namespace {
+
+AudioClip Clip(float seconds) {
+    AudioClip c;
+    c.sampleRate = 1000;
+    c.samples.assign(static_cast<size_t>(seconds * 1000), 1000);
+    c.name = "beep";
+    return c;
+}
+
+// One object with a half-second source, played through a null mixer.
+class Audio : public ::testing::Test {
+  protected:
+    Audio() {
+        AudioListener::SetMixer(&mixer);
+        SceneTable table;
+        table.Add("A", [this](Scene& s) {
+            auto& src = s.CreateObject("Sound").AddComponent<AudioSource>();
+            src.clip = &clip;
+            auto& music = s.CreateObject("Music").AddComponent<AudioSource>();
+            music.clip = &song;
+            music.loop = true;
+            music.playOnAwake = true;
+        });
+        h = std::make_unique<test::EngineHarness>(std::move(table));
+        h->engine->LoadSceneNow(0);
+        h->Frames(1);
+        source = h->engine->FindPath("Sound")->GetComponent<AudioSource>();
+        music = h->engine->FindPath("Music")->GetComponent<AudioSource>();
+    }
+    ~Audio() override {
+        h.reset();
+        AudioListener::SetMixer(nullptr);
+        AudioListener::SetVolume(1.f);
+    }
+
+    NullMixer mixer;
+    AudioClip clip = Clip(0.5f);
+    AudioClip song = Clip(2.f);
+    std::unique_ptr<test::EngineHarness> h;
+    AudioSource* source = nullptr;
+    AudioSource* music = nullptr;
+};
+
+TEST_F(Audio, VolumeIsClampedOnEveryWriteAndReachesTheVoice) {
+    source->Play();
+    struct Case {
+        float write, read;
+    };
+    for (const Case c : {Case{0.5f, 0.5f},
+                         {1.7f, 1.f},
+                         {-0.2f, 0.f},
+                         {0.9f, 0.9f},
+                         {std::nanf(""), 0.f},
+                         {0.1f - 0.1f - 0.0001f, 0.f}}) {
+        source->SetVolume(c.write);
+        EXPECT_EQ(source->volume(), c.read) << c.write;
+    }
+    source->SetVolume(0.25f);
+    ASSERT_EQ(mixer.activeVoices(), 2);  // the music plays by itself
+    int found = 0;
+    for (std::uint64_t id = 1; id <= 2; ++id)
+        if (const auto* v = mixer.Find({id}); v && v->clip == &clip) {
+            EXPECT_EQ(v->volume, 0.25f);
+            ++found;
+        }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(Audio, OneShotPlaysFromTheStartUntilItsLengthHasPassed) {
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    h->RunFor(0.3);
+    EXPECT_NEAR(source->time(), 0.3f, 1e-3f);
+    source->Play();  // again: back to the first sample, on a new voice
+    EXPECT_EQ(source->time(), 0.f);
+    EXPECT_EQ(mixer.playCount(), 3);
+    EXPECT_EQ(mixer.activeVoices(), 2);
+    h->RunFor(0.45);
+    EXPECT_TRUE(source->isPlaying());
+    h->RunFor(0.1);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(mixer.activeVoices(), 1);
+
+    // The time scale does not stretch sounds.
+    h->engine->SetTimeScale(0.f);
+    source->Play();
+    h->RunFor(0.55);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(music->isPlaying());  // a loop never ends by itself
+}
+
+TEST_F(Audio, StopPauseAndApplicationPause) {
+    source->Play();
+    h->RunFor(0.2);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(mixer.activeVoices(), 1);
+
+    source->Play();
+    h->RunFor(0.2);
+    h->engine->SetPaused(true);
+    h->RunFor(1.0);  // frames go on while paused: the sound waits
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.2f, 1e-3f);
+    for (std::uint64_t id = 1; id <= 3; ++id) {
+        if (const auto* v = mixer.Find({id})) {
+            EXPECT_TRUE(v->paused);
+        }
+    }
+    h->engine->SetPaused(false);
+    h->RunFor(0.35);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->Play();
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    h->RunFor(1.0);
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+
+    // Switching the object off stops its sound; playing it while off does nothing.
+    source->gameObject().SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(mixer.activeVoices(), 1);
+}
+
+TEST_F(Audio, ListenerVolumeIsClampedAndDrivesTheMasterVolume) {
+    for (auto [write, read] : {std::pair{0.3f, 0.3f}, {1.5f, 1.f}, {-1.f, 0.f}, {0.f, 0.f}}) {
+        AudioListener::SetVolume(write);
+        EXPECT_EQ(AudioListener::volume(), read);
+        EXPECT_EQ(mixer.masterVolume(), read);
+    }
+    NullMixer other;
+    AudioListener::SetMixer(&other);  // a new mixer starts at the listener's volume
+    EXPECT_EQ(other.masterVolume(), 0.f);
+    AudioListener::SetMixer(&mixer);
+}
+
+TEST_F(Audio, WithoutAMixerSourcesKeepTheirState) {
+    AudioListener::SetMixer(nullptr);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    h->RunFor(0.55);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+}  // namespace dw
