@@ -6,12 +6,14 @@
 
 #include "app/Presentation.h"
 #include "app/ScriptRunner.h"
+#include "content/BuildSettings.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/sdk/DesktopSdks.h"
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
@@ -63,8 +65,14 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications);
-    Engine engine(MakeGameScenes(assets),
-                  EngineServices{store.get(), &clock, &seeds, &notifications});
+    // Made before the engine and gone after it: the game's advertisements must not
+    // outlive their provider.
+    DesktopSdks sdks(build::kAdSettings, build::kSignInSettings);
+    Engine engine(MakeGameScenes(assets), EngineServices{.store = store.get(),
+                                                         .clock = &clock,
+                                                         .seeds = &seeds,
+                                                         .notifications = &notifications,
+                                                         .sdks = sdks.sdks()});
     auto presentation = Presentation::Create(engine, assets, options.headless);
     if (!presentation) {
         err << "cannot open a window (no display?); use --headless to run without one\n";
@@ -72,6 +80,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     }
     engine.SetUrlOpener(&presentation->urls());
     engine.AddSystem(&notificationBanner);
+    sdks.Attach(engine);
     std::optional<ScriptRunner> script;
     if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 

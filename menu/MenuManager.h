@@ -2,7 +2,8 @@
 // The main menu's controller: first-launch set-up of the stored settings, balances,
 // statistics and high scores, the panels, sound, quitting and the web pages (start-up
 // and panels); buying and choosing cars and maps (MenuManagerUnlocks.cpp); oil, difficulty,
-// control scheme and the level launch (MenuManagerLaunch.cpp).
+// control scheme and the level launch (MenuManagerLaunch.cpp); the daily mini-games
+// (MenuManagerDaily.cpp).
 //
 // Engine order: Awake runs the creation steps (the unlocks, car pack and difficulty are
 // applied before any object of the scene starts); Start shows the stored state.
@@ -130,6 +131,11 @@ class MenuManager : public Behaviour {
     Sequence LoadLevel();
     void OnSceneLoaded(Scene& scene);
     void loadTutorialLevel();
+
+    // --- daily mini-games ---
+    /// Counts a play of mini-game `i` and loads "Daily<i>" (1 to 5); out of free plays
+    /// it shows `watchAdPanel` instead.
+    void PlayMiniGame(int i);
 
     /// Car entry k of the garage and map entry k of world 0's list, or nullptr.
     SceneObject* CarEntry(int k) const;

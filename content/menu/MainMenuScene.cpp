@@ -5,6 +5,7 @@
 #include "audio/SoundController.h"
 #include "content/BuildSettings.h"
 #include "content/GameAssets.h"
+#include "content/ServiceObjects.h"
 #include "content/menu/MenuSections.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 #include "rewards/MobileNotifications.h"
-#include "services/Ads.h"
 
 namespace dw {
 namespace {
@@ -51,7 +51,8 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
 
 void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     AddSoundController(scene, assets.sounds);
-    scene.CreateObject("Ads").AddComponent<Ads>();
+    AddAdsService(scene);
+    AddGamesAuthentication(scene);
     SceneObject& notifications = scene.CreateObject("NotificationObject");
     notifications.tag = "NotificationObject";
     notifications.AddComponent<MobileNotifications>();

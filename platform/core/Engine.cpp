@@ -143,9 +143,13 @@ void Engine::SwitchScene(int buildIndex) {
     ++wakeSuspended_;
     if (const auto& build = table_.BuilderOf(buildIndex)) build(*active_);
     --wakeSuspended_;
-    // Every Awake of the scene in creation order, before any Start (next frame).
-    for (size_t i = 0; i < active_->objects_.size(); ++i) {
-        SceneObject& o = *active_->objects_[i];
+    // Every Awake of the scene in creation order, before any Start (next frame). The
+    // order is taken first: an Awake that keeps its object across loads moves it out of
+    // the scene's list, which must not make the walk skip the object after it.
+    std::vector<SceneObject*> order;
+    for (const auto& p : active_->objects_) order.push_back(p.get());
+    for (SceneObject* each : order) {
+        SceneObject& o = *each;
         if (o.woken_ || o.destroyPending_ || !o.activeInHierarchy()) continue;
         o.woken_ = true;
         for (size_t c = 0; c < o.components_.size(); ++c) o.WakeComponent(*o.components_[c]);

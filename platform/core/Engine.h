@@ -41,10 +41,11 @@ class SeedSource;
 class Random;
 class NotificationScheduler;
 class UrlOpener;
+struct Sdks;
 
 /// A system the frame calls at fixed points: UI routing, rendering, overlays.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void OnInput(Engine& engine) { (void)engine; }
     virtual void OnRender(Engine& engine) { (void)engine; }
@@ -63,10 +64,12 @@ struct EngineServices {
     NotificationScheduler* notifications = nullptr;
     /// Opens web addresses (the desktop's browser, or only logged when headless).
     UrlOpener* urls = nullptr;
+    /// The phone SDK stand-ins; null (or any member null) when the run has none.
+    Sdks* sdks = nullptr;
 };
 
 class Engine {
-public:
+  public:
     Engine(SceneTable scenes, EngineServices services);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -84,6 +87,8 @@ public:
     void SetUrlOpener(UrlOpener* urls) { services_.urls = urls; }
     /// The engine's shared generator, seeded from the seed source at start.
     Random& random();
+    /// May be null: tests and tools often run without SDKs.
+    Sdks* sdks() const { return services_.sdks; }
     Input& input() { return input_; }
     const Time& time() const { return time_; }
     void SetTimeScale(float scale);
@@ -168,7 +173,7 @@ public:
     void Wake(SceneObject& object);
     void Deactivate(SceneObject& object);
 
-private:
+  private:
     struct SequenceEntry;
     void RunStarts();
     void RunFixedSteps();

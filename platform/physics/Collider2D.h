@@ -89,6 +89,8 @@ class Collider2D : public Component {
     void Teardown();
     /// The world is going away first: forget every Box2D pointer without touching them.
     void Orphan();
+    /// Geometry or body type changed: the fixtures are made again if the collider is live.
+    void Rebuild();
     int registryIndex = -1;
 
   protected:
@@ -102,8 +104,6 @@ class Collider2D : public Component {
         (void)bodyPoint;
         return false;
     }
-    /// Geometry changed: rebuild the fixtures if the collider is live.
-    void Rebuild();
 
   private:
     void Build();

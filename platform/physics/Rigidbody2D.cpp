@@ -185,7 +185,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     if (!body_) return;
     body_->SetType(ToBox2D(type));
     // Polygon outlines are built differently on static and moving bodies.
-    for (Collider2D* c : std::vector(colliders_)) c->OnTransformChanged(true);
+    for (Collider2D* c : std::vector(colliders_)) c->Rebuild();
     RefreshMass();
 }
 

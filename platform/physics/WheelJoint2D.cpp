@@ -62,6 +62,7 @@ bool WheelJoint2D::Involves(const Rigidbody2D& body) const {
 
 void WheelJoint2D::JointGone() {
     joint_ = nullptr;
+    bodyA_ = bodyB_ = nullptr;
     dirty_ = true;
 }
 

@@ -21,11 +21,11 @@ TEST(CarController, StartLightsBeepThenReleaseCarClockAndMusic) {
     FixtureGame g;
     g.LoadLevel();
     EXPECT_TRUE(g.car().enabled()) << "the level controller switches the car on";
-    g.h->RunFor(1.7);
+    g.h->RunFor(1.5);  // inside the second beep (1.2 s to 1.7 s)
     EXPECT_FALSE(g.car().go);
     EXPECT_FALSE(g.score().go);
     EXPECT_TRUE(g.sound().semaphorSounds[0]->isPlaying());
-    g.h->RunFor(0.2);
+    g.h->RunFor(0.4);
     EXPECT_TRUE(g.car().go);
     EXPECT_TRUE(g.score().go);
     EXPECT_TRUE(g.sound().worldOneMusic->isPlaying());

@@ -201,5 +201,19 @@ TEST(Rigidbody2D, ConcavePolygonOnADynamicBodyGetsConvexPieces) {
     EXPECT_NEAR(o.position().y, 0.f, 0.03f);
 }
 
+TEST(Rigidbody2D, BodyTypeChangeRebuildsPolygonOutlines) {
+    PhysicsScene w;
+    SceneObject& o = w.scene().CreateObject("Ell");
+    auto& rb = o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType2D::Static});
+    auto& poly = o.AddComponent<PolygonCollider2D>(
+        std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    EXPECT_EQ(poly.fixtures().size(), 1u);  // one chain loop
+    EXPECT_EQ(w.physics().OverlapPoint({0.5f, 1.5f}), &poly);
+    rb.SetBodyType(BodyType2D::Dynamic);
+    EXPECT_GE(poly.fixtures().size(), 2u);
+    EXPECT_NEAR(rb.mass(), 3.f, 1e-4f);
+    EXPECT_EQ(w.physics().OverlapPoint({0.5f, 1.5f}), &poly);
+}
+
 }  // namespace
 }  // namespace dw

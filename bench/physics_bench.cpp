@@ -1,0 +1,282 @@
+// Cost of one physics step of a level: a car (chassis with a roof fixture, two wheels on
+// motor joints) driving over a 2,000-segment terrain past 300 coin triggers. The same
+// layout is stepped through the engine (components in a scene, PhysicsWorld::Step and
+// DispatchTriggers) and through Box2D alone. Target: engine ≤ 1.3 × raw Box2D.
+// BM_EngineVsRawBox2D reports both and the ratio in one run.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WheelJoint2D.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+using namespace dw;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 0.02f;
+constexpr int kStepsPerDrive = 500;  // 10 s of driving
+constexpr int kSegments = 2000;
+constexpr int kCoins = 300;
+constexpr float kMotorSpeed = -720.f;  // degrees per second: forward
+constexpr float kMotorTorque = 60.f;
+
+// ---------------------------------------------------------------- the shared layout
+
+float Height(float x) {
+    return 1.5f * std::sin(0.07f * x) + 0.5f * std::sin(0.23f * x);
+}
+
+// Surface left to right, closed underneath: the way a level author draws it.
+std::vector<Vec2> TerrainOutline() {
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= kSegments; ++i) {
+        const float x = -20.f + 0.5f * i;
+        pts.push_back({x, Height(x)});
+    }
+    pts.push_back({pts.back().x, -10.f});
+    pts.push_back({-20.f, -10.f});
+    return pts;
+}
+
+Vec2 CoinAt(int i) {
+    const float x = 3.f + 3.f * i;
+    return {x, Height(x) + 1.2f};
+}
+
+const Vec2 kCarStart{0.f, Height(0.f) + 1.3f};
+const Vec2 kWheelOffset[2] = {{-0.7f, -0.45f}, {0.7f, -0.45f}};
+
+// ---------------------------------------------------------------- through the engine
+
+struct CoinCounter : Behaviour {
+    void OnTriggerEnter2D(Collider2D& other) override {
+        (void)other;
+        ++coins;
+    }
+    int coins = 0;
+};
+
+class EngineLevel {
+  public:
+    EngineLevel() {
+        SceneTable table;
+        table.Add("Bench", [](Scene&) {});
+        clock_.Set(DateTime::FromParts(2026, 1, 1, 0, 0, 0));
+        seeds_.Fix(1);
+        engine_ = std::make_unique<Engine>(std::move(table),
+                                           EngineServices{store_.get(), &clock_, &seeds_});
+    }
+
+    void Build() {
+        engine_->LoadSceneNow(0);
+        Scene& s = engine_->activeScene();
+        s.CreateObject("Ground").AddComponent<PolygonCollider2D>(TerrainOutline());
+        for (int i = 0; i < kCoins; ++i) {
+            SceneObject& coin = s.CreateObject("Coin");
+            coin.SetPosition(CoinAt(i));
+            coin.AddComponent<CircleCollider2D>(0.3f, Collider2DDef{.isTrigger = true});
+        }
+        SceneObject& car = s.CreateObject("Car");
+        car.SetPosition(kCarStart);
+        car.AddComponent<Rigidbody2D>();
+        car.AddComponent<BoxCollider2D>(Vec2{2.f, 0.5f}, Collider2DDef{.density = 5.f});
+        counter = &car.AddComponent<CoinCounter>();
+        SceneObject& roof = s.CreateObject("Roof", &car);
+        roof.SetLocalPosition({0.f, 0.45f});
+        roof.AddComponent<BoxCollider2D>(Vec2{1.f, 0.4f}, Collider2DDef{.density = 5.f});
+        for (Vec2 at : kWheelOffset) {
+            SceneObject& w = s.CreateObject("Wheel", &car);
+            w.SetLocalPosition(at);
+            auto& rb = w.AddComponent<Rigidbody2D>();
+            w.AddComponent<CircleCollider2D>(0.35f, Collider2DDef{.friction = 0.9f});
+            car.AddComponent<WheelJoint2D>(WheelJoint2DDef{.connectedBody = &rb,
+                                                           .anchor = at,
+                                                           .useMotor = true,
+                                                           .motor = {kMotorSpeed, kMotorTorque}});
+        }
+        carObject = &car;
+    }
+
+    void Step() {
+        PhysicsWorld& p = engine_->activeScene().physics();
+        p.Step(kStep);
+        p.DispatchTriggers();
+    }
+
+    SceneObject* carObject = nullptr;
+    CoinCounter* counter = nullptr;
+
+  private:
+    std::unique_ptr<Store> store_ = Store::InMemory();
+    dw::Clock clock_;
+    SeedSource seeds_{clock_};
+    std::unique_ptr<Engine> engine_;
+};
+
+// ---------------------------------------------------------------- Box2D alone
+
+struct SensorCounter : b2ContactListener {
+    void BeginContact(b2Contact* c) override {
+        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) ++coins;
+    }
+    int coins = 0;
+};
+
+class RawLevel {
+  public:
+    void Build() {
+        world_ = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
+        listener_ = SensorCounter{};
+        world_->SetContactListener(&listener_);
+        b2BodyDef sd;
+        b2Body* ground = world_->CreateBody(&sd);
+        // The same layout as the engine builds: one static body with the terrain as a
+        // counter-clockwise chain loop and every coin as a sensor fixture.
+        std::vector<Vec2> outline = TerrainOutline();
+        std::vector<b2Vec2> loop;
+        for (auto it = outline.rbegin(); it != outline.rend(); ++it)
+            loop.emplace_back(it->x, it->y);
+        b2ChainShape chain;
+        chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
+        ground->CreateFixture(&chain, 0.f);
+        for (int i = 0; i < kCoins; ++i) {
+            b2CircleShape coin;
+            coin.m_p.Set(CoinAt(i).x, CoinAt(i).y);
+            coin.m_radius = 0.3f;
+            b2FixtureDef fd;
+            fd.shape = &coin;
+            fd.isSensor = true;
+            ground->CreateFixture(&fd);
+        }
+
+        b2BodyDef cd;
+        cd.type = b2_dynamicBody;
+        cd.position.Set(kCarStart.x, kCarStart.y);
+        cd.angularDamping = 0.05f;
+        car_ = world_->CreateBody(&cd);
+        b2PolygonShape chassis;
+        chassis.SetAsBox(1.f, 0.25f);
+        AddFixture(car_, chassis, 5.f, 0.4f);
+        b2PolygonShape roof;
+        roof.SetAsBox(0.5f, 0.2f, {0.f, 0.45f}, 0.f);
+        AddFixture(car_, roof, 5.f, 0.4f);
+        for (Vec2 at : kWheelOffset) {
+            b2BodyDef wd = cd;
+            wd.position.Set(kCarStart.x + at.x, kCarStart.y + at.y);
+            b2Body* wheel = world_->CreateBody(&wd);
+            b2CircleShape tyre;
+            tyre.m_radius = 0.35f;
+            AddFixture(wheel, tyre, 1.f, 0.9f);
+            b2WheelJointDef jd;
+            jd.bodyA = car_;
+            jd.bodyB = wheel;
+            jd.localAnchorA.Set(at.x, at.y);
+            jd.localAxisA.Set(0.f, 1.f);
+            jd.enableMotor = true;
+            jd.motorSpeed = kMotorSpeed * kDegToRad;
+            jd.maxMotorTorque = kMotorTorque;
+            b2LinearStiffness(jd.stiffness, jd.damping, 4.f, 0.7f, car_, wheel);
+            world_->CreateJoint(&jd);
+        }
+    }
+
+    void Step() { world_->Step(kStep, 8, 3); }
+
+    b2Body* car() const { return car_; }
+    int coins() const { return listener_.coins; }
+
+  private:
+    static void AddFixture(b2Body* body, const b2Shape& shape, float density, float friction) {
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = density;
+        fd.friction = friction;
+        body->CreateFixture(&fd);
+    }
+
+    std::unique_ptr<b2World> world_;
+    SensorCounter listener_;
+    b2Body* car_ = nullptr;
+};
+
+// ---------------------------------------------------------------- benchmarks
+
+template <class Level>
+double TimeDrive(Level& level) {
+    level.Build();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kStepsPerDrive; ++i) level.Step();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// An iteration is one drive of kStepsPerDrive steps from a fresh level (building it is
+// not timed); us_per_step is the figure.
+void BM_EngineStep(benchmark::State& state) {
+    EngineLevel level;
+    double total = 0.0;
+    for (auto _ : state) {
+        const double t = TimeDrive(level);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["us_per_step"] = total / (state.iterations() * kStepsPerDrive) * 1e6;
+    state.counters["car_x"] = level.carObject->position().x;
+    state.counters["coins"] = level.counter->coins;
+}
+BENCHMARK(BM_EngineStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RawBox2DStep(benchmark::State& state) {
+    RawLevel level;
+    double total = 0.0;
+    for (auto _ : state) {
+        const double t = TimeDrive(level);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["us_per_step"] = total / (state.iterations() * kStepsPerDrive) * 1e6;
+    state.counters["car_x"] = level.car()->GetPosition().x;
+    state.counters["coins"] = level.coins();
+}
+BENCHMARK(BM_RawBox2DStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Both in turns, so drift of the machine hits both alike; the ratio is the figure.
+void BM_EngineVsRawBox2D(benchmark::State& state) {
+    EngineLevel engine;
+    RawLevel raw;
+    double engineTime = 0.0, rawTime = 0.0;
+    int drives = 0;
+    for (auto _ : state) {
+        const bool engineFirst = drives % 2 == 0;
+        const double a = engineFirst ? TimeDrive(engine) : TimeDrive(raw);
+        const double b = engineFirst ? TimeDrive(raw) : TimeDrive(engine);
+        engineTime += engineFirst ? a : b;
+        rawTime += engineFirst ? b : a;
+        ++drives;
+        state.SetIterationTime(a + b);
+    }
+    const double steps = static_cast<double>(drives) * kStepsPerDrive;
+    state.counters["engine_us"] = engineTime / steps * 1e6;
+    state.counters["raw_us"] = rawTime / steps * 1e6;
+    state.counters["ratio"] = engineTime / rawTime;
+}
+BENCHMARK(BM_EngineVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
