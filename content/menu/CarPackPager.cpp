@@ -1,6 +1,7 @@
 #include "content/menu/CarPackPager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -8,8 +9,12 @@
 
 namespace dw {
 
+void CarPackPager::Awake() {
+    if (strip) home_ = strip->anchoredPosition.x;
+}
+
 float CarPackPager::Target() const {
-    return secondPack && secondPack->activeSelf() ? -pageWidth : 0.f;
+    return home_ - (secondPack && secondPack->activeSelf() ? pageWidth : 0.f);
 }
 
 void CarPackPager::OnEnable() {

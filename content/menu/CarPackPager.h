@@ -21,11 +21,13 @@ class CarPackPager : public Behaviour {
     /// How quickly the strip follows, per second.
     float speed = 12.f;
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
   private:
     float Target() const;
+    float home_ = 0.f;  // the strip's authored position: the first page
 };
 
 }  // namespace dw

@@ -75,9 +75,13 @@ void BuildGarage(MenuBuild& b) {
     const Tab tabs[2] = {{"Pack1", "Pack 1", "Trail classics", 300.f},
                          {"Pack2", "Pack 2", "Big power", 560.f}};
     for (int t = 0; t < 2; ++t) {
-        ui::Button& tab = ui::MakeButton(*window, tabs[t].name, tabs[t].caption,
-                                         At(tabs[t].x, 86.f, 200.f, 70.f), {"ui/tab_off"}, 30.f);
+        // Authored as the first pack shows.
+        ui::Button& tab =
+            ui::MakeButton(*window, tabs[t].name, tabs[t].caption, At(tabs[t].x, 86.f, 200.f, 70.f),
+                           {t == 0 ? "ui/tab_on" : "ui/tab_off"}, 30.f);
         ui::Text* caption = tab.gameObject().Find("Text")->GetComponent<ui::Text>();
+        caption->color = t == 0 ? Color{108.f / 255.f, 232.f / 255.f, 247.f / 255.f, 1.f}
+                                : Color{0.5f, 0.5f, 0.5f, 1.f};
         SceneObject& list =
             Label(*window, std::string(tabs[t].name) + "List", tabs[t].blurb, 26.f,
                   At(0.f, 158.f, 1060.f, 36.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft)

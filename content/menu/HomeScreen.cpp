@@ -8,12 +8,14 @@
 #include "content/art/ThemeArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "content/menu/ModeButtonLook.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 namespace dw {
@@ -84,7 +86,12 @@ void MapCard(MenuBuild& b, SceneObject& home) {
     ui::Button& hard =
         menu::TextButton(c, "Hard", "Hard", "red", At(204.f, 300.f, 176.f, 68.f), 28.f);
     // The chosen difficulty shows in colour, the other one greyed out.
-    for (ui::Button* mode : {&easy, &hard}) mode->disabledSprite.clear();
+    for (ui::Button* mode : {&easy, &hard}) {
+        mode->disabledSprite.clear();
+        auto& look = mode->gameObject().AddComponent<ModeButtonLook>();
+        look.caption = mode->gameObject().Find("Text")->GetComponent<ui::Text>();
+        look.offSprite = "ui/button_disabled";
+    }
     b.menu.easyModeButton = easy;
     b.menu.hardModeButton = hard;
     b.menu.easyOnSprite = "ui/button_green";
@@ -106,12 +113,12 @@ void MapCard(MenuBuild& b, SceneObject& home) {
 void Launch(MenuBuild& b, SceneObject& home) {
     ui::Button& drive =
         menu::TextButton(home, "Drive", "DRIVE", "yellow", At(300.f, 574.f, 340.f, 116.f), 50.f);
-    SceneObject& cost =
-        ui::MakeRectObject(drive.gameObject(), "Cost", {{1.f, 0.f}, {14.f, -14.f}, {96.f, 44.f}});
-    ui::MakeImage(cost, "Pill", {}, {"ui/panel_dark"}).rect()->Stretch();
-    Picture(cost, "Icon", "oil_icon", {{0.f, 0.5f}, {4.f, 0.f}, {40.f, 40.f}});
-    Label(cost, "Text", "-1", 24.f, {{1.f, 0.5f}, {-8.f, 0.f}, {48.f, 40.f}},
-          ui::TextAnchor::MiddleRight, Color::White())
+    // What a launch costs, beside the control.
+    ui::Image& cost = ui::MakeImage(home, "Cost", At(652.f, 604.f, 118.f, 54.f), {"ui/panel_dark"});
+    cost.raycastTarget = false;
+    Picture(cost.gameObject(), "Icon", "oil_icon", At(6.f, 3.f, 48.f, 48.f));
+    Label(cost.gameObject(), "Text", "-1", 28.f, At(56.f, 0.f, 54.f, 54.f),
+          ui::TextAnchor::MiddleCenter, Color::White())
         .SetBold(true);
     menu::OnClick(drive, b.menu, [](MenuManager& m) {
         m.Remove1Oil();

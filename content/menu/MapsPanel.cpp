@@ -62,6 +62,8 @@ void WorldChooser(MenuBuild& b, SceneObject& window) {
             m.OnClickWorld(world);
         });
     }
+    Label(chooser, "Hint", "Every map is bought and chosen in the list of all maps.", 26.f,
+          At(0.f, 450.f, kBodyW, 40.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
     b.menu.scrollWorlds = chooser;
 }
 
@@ -69,28 +71,25 @@ void WorldChooser(MenuBuild& b, SceneObject& window) {
 void AllMaps(MenuBuild& b, SceneObject& window) {
     SceneObject& page = Body(window, "scrollWorld1");
     SceneObject& list = ui::MakeRectObject(page, "Maps", At(0.f, 0.f, kBodyW, kBodyH));
-    const float w = 232.f, h = 228.f, gap = 16.f;
+    const float w = 232.f, h = 232.f, gap = 16.f;
     const float left = (kBodyW - (4 * w + 3 * gap)) / 2.f;
     for (int k = 0; k < kMaps; ++k) {
         const bool free = k == 0;
-        const float x = left + (k % 4) * (w + gap), y = 88.f + (k / 4) * (h + 16.f);
+        const float x = left + (k % 4) * (w + gap), y = 78.f + (k / 4) * (h + 8.f);
         SceneObject& entry = menu::MakeShopEntry(list, b.menu, "Map" + std::to_string(k + 1),
                                                  At(x, y, w, h), free, free ? 0 : kMapPrices[k - 1],
-                                                 160.f, [k](MenuManager& m) { m.UnlockMap(k); });
-        // The badge sits beside the name, clear of the picture drawn over the card; the
-        // price goes beside the buy control.
-        entry.GetChild(0)->GetComponent<ui::UiRect>()->Place({0.f, 0.f}, {w - 60.f, 122.f},
-                                                             {48.f, 48.f});
-        SceneObject* buy = entry.GetChild(1);
-        buy->GetComponent<ui::UiRect>()->anchoredPosition = {0.f, 166.f};
-        buy->Find("Gear")->GetComponent<ui::UiRect>()->anchoredPosition = {10.f, 10.f};
-        buy->Find("Price")->GetComponent<ui::UiRect>()->anchoredPosition = {52.f, 10.f};
-        buy->Find("BuyButton")->GetComponent<ui::UiRect>()->anchoredPosition = {w - 116.f, 0.f};
-        buy->Find("BuyButton")->GetComponent<ui::UiRect>()->sizeDelta = {106.f, 56.f};
-        ui::MakeImage(entry, "Thumb", At(8.f, 8.f, w - 16.f, (w - 16.f) * 9.f / 16.f),
+                                                 144.f, [k](MenuManager& m) { m.UnlockMap(k); });
+        // The badge sits beside the name, clear of the picture drawn over the card.
+        entry.GetChild(0)->GetComponent<ui::UiRect>()->Place({0.f, 0.f}, {w - 58.f, 104.f},
+                                                             {44.f, 44.f});
+        SceneObject* button = entry.GetChild(1)->Find("BuyButton");
+        button->GetComponent<ui::UiRect>()->Place({0.f, 0.f}, {w / 2.f - 65.f, 40.f},
+                                                  {130.f, 46.f});
+        const float thumbH = 100.f, thumbW = thumbH * 16.f / 9.f;
+        ui::MakeImage(entry, "Thumb", At((w - thumbW) / 2.f, 8.f, thumbW, thumbH),
                       {Thumb(WorldOfMap(k)), Color::White(), false})
             .raycastTarget = false;
-        Label(entry, "Name", "Map " + std::to_string(k + 1), 26.f, At(0.f, 130.f, w, 34.f))
+        Label(entry, "Name", "Map " + std::to_string(k + 1), 26.f, At(0.f, 110.f, w, 32.f))
             .SetBold(true);
         menu::OnClick(*entry.GetComponent<ui::Button>(), b.menu, [k](MenuManager& m) {
             m.ClickAudioButton();

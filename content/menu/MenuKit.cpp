@@ -44,7 +44,7 @@ ui::Button& TextButton(SceneObject& parent, const std::string& name, const std::
 }
 
 ui::Button& CloseButton(SceneObject& window) {
-    return IconButton(window, "Back", "close", {{1.f, 0.f}, {18.f, -18.f}, {76.f, 76.f}});
+    return IconButton(window, "Back", "close", {{1.f, 0.f}, {-16.f, 14.f}, {68.f, 68.f}});
 }
 
 ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text,

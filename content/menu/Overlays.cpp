@@ -88,24 +88,29 @@ void LoadingScreen(MenuBuild& b) {
     ui::Image& screen = ui::MakePanel(b.overlay, "loadingPanel", {"", Color::Hex(0x1d2233), false});
     SceneObject& s = screen.gameObject();
     ui::Image& frame =
-        ui::MakeImage(s, "Frame", {{0.5f, 0.5f}, {0.f, -50.f}, {836.f, 486.f}}, {"ui/panel_dark"});
+        ui::MakeImage(s, "Frame", {{0.5f, 0.5f}, {0.f, -40.f}, {700.f, 414.f}}, {"ui/panel_dark"});
     frame.raycastTarget = false;
-    ui::Image& picture =
-        ui::MakeImage(s, "loadingWheelImage", {{0.5f, 0.5f}, {0.f, -50.f}, {800.f, 450.f}},
-                      {"world0/thumb", Color::White(), false});
+    ui::Image& picture = ui::MakeImage(frame.gameObject(), "loadingWheelImage",
+                                       {{0.5f, 0.5f}, {0.f, 0.f}, {640.f, 360.f}},
+                                       {"world0/thumb", Color::White(), false});
     picture.raycastTarget = false;
     b.menu.loadingWheelImage = picture;
     for (int world = 0; world < 5; ++world)
         b.menu.worldLoadingWheels.push_back("world" + std::to_string(world) + "/thumb");
 
-    ui::Image& wheel = ui::MakeImage(s, "Wheel", {{0.5f, 1.f}, {-130.f, -48.f}, {72.f, 72.f}},
+    SceneObject& status =
+        ui::MakeRectObject(s, "Status", {{0.5f, 1.f}, {0.f, -40.f}, {360.f, 80.f}});
+    ui::Image& wheel = ui::MakeImage(status, "Wheel", At(0.f, 4.f, 72.f, 72.f),
                                      {"icon/wheel", Color::White(), false});
     wheel.raycastTarget = false;
+    // Turns about its centre.
+    wheel.rect()->pivot = {0.5f, 0.5f};
+    wheel.rect()->anchoredPosition = {36.f, 40.f};
     auto& spin = wheel.gameObject().AddComponent<Animator>();
     AnimationClip turn("Turn", 1.f, true);
     turn.Rotation("", {{0.f, 0.f}, {1.f, -360.f}});
     spin.AddState(std::move(turn));
-    Label(s, "Text", "Loading...", 44.f, {{0.5f, 1.f}, {40.f, -48.f}, {300.f, 72.f}},
+    Label(status, "Text", "Loading...", 44.f, At(96.f, 0.f, 264.f, 80.f),
           ui::TextAnchor::MiddleLeft, Color::White())
         .SetBold(true);
     s.SetActive(false);

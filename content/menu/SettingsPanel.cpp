@@ -56,9 +56,9 @@ void LicenceCard(MenuBuild& b) {
         .SetBold(true);
     Label(card, "DateLine", "Date: -", 30.f, At(220.f, 190.f, 400.f, 50.f),
           ui::TextAnchor::MiddleLeft);
-    ui::MakeImage(card, "Band", At(0.f, 0.f, 640.f, 86.f), {"", Color::Hex(0x3d8bd9), false})
-        .raycastTarget = false;
-    Label(card, "Title", "DRIVER'S LICENCE", 36.f, At(0.f, 0.f, 640.f, 86.f),
+    ui::MakeImage(card, "Band", At(22.f, 20.f, 596.f, 78.f), {"ui/button_blue"}).raycastTarget =
+        false;
+    Label(card, "Title", "DRIVER'S LICENCE", 36.f, At(22.f, 16.f, 596.f, 72.f),
           ui::TextAnchor::MiddleCenter, Color::White())
         .SetBold(true);
     menu::Picture(card, "Photo", "app/icon", At(40.f, 116.f, 150.f, 150.f));
@@ -101,7 +101,7 @@ void BuildSettings(MenuBuild& b) {
     m.joystick =
         SchemeOption(b, schemes, "Joysticks", "joystick", "Joysticks", 200.f, 1, m.checkJoystick);
 
-    Label(*window, "DebugCaption", "Debug console", 30.f, At(70.f, 440.f, 220.f, 60.f),
+    Label(*window, "DebugCaption", "Debug console", 30.f, At(70.f, 440.f, 230.f, 60.f),
           ui::TextAnchor::MiddleLeft)
         .SetBold(true);
     ui::Toggle& debug = ui::MakeToggle(*window, "DebugConsole", "", At(300.f, 440.f, 64.f, 64.f),

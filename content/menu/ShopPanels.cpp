@@ -30,26 +30,26 @@ void OilShop(MenuBuild& b) {
     menu::WindowTitle(*window, "Oil exchange");
     Label(*window, "Hint", "Trade the oil you collect for gears.", 26.f,
           At(0.f, 72.f, 1060.f, 36.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
-    const float w = 228.f, h = 212.f, gap = 18.f;
+    const float w = 228.f, h = 196.f, gap = 18.f;
     for (int i = 0; i < 7; ++i) {
         const int row = i < 4 ? 0 : 1;
         const int count = row == 0 ? 4 : 3;
         const int slot = row == 0 ? i : i - 4;
         const float left = (1060.f - (count * w + (count - 1) * gap)) / 2.f;
         ui::Image& card = ui::MakeImage(*window, "Offer" + std::to_string(i),
-                                        At(left + slot * (w + gap), 124.f + row * (h + 20.f), w, h),
+                                        At(left + slot * (w + gap), 120.f + row * (h + 16.f), w, h),
                                         {"ui/panel_inset"});
         SceneObject& c = card.gameObject();
         menu::Picture(c, "Oil", "oil_icon", At(14.f, 12.f, 56.f, 56.f));
         Label(c, "OilAmount", menu::Grouped(kOffers[i].oil), 30.f, At(72.f, 12.f, 140.f, 56.f),
               ui::TextAnchor::MiddleLeft)
             .SetBold(true);
-        menu::Picture(c, "Gear", "gear_icon", At(14.f, 78.f, 56.f, 56.f));
-        Label(c, "Gears", menu::Grouped(kOffers[i].gears), 30.f, At(72.f, 78.f, 150.f, 56.f),
+        menu::Picture(c, "Gear", "gear_icon", At(14.f, 72.f, 56.f, 56.f));
+        Label(c, "Gears", menu::Grouped(kOffers[i].gears), 26.f, At(72.f, 72.f, 152.f, 56.f),
               ui::TextAnchor::MiddleLeft, Color::Hex(0xc77d0a))
             .SetBold(true);
         ui::Button& trade =
-            menu::TextButton(c, "Trade", "Trade", "orange", At(34.f, 144.f, 160.f, 60.f), 28.f);
+            menu::TextButton(c, "Trade", "Trade", "orange", At(34.f, 132.f, 160.f, 58.f), 28.f);
         menu::OnClick(trade, b.menu, [i](MenuManager& m) {
             m.ClickAudioButton();
             m.OnClickOil(i);

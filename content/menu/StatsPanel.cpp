@@ -20,15 +20,16 @@ using menu::Label;
 // A caption on the left of a row and the value the menu fills on its right.
 ui::Text& Row(SceneObject& column, const std::string& name, const std::string& caption, int row,
               float width) {
-    const float y = 56.f + row * 52.f;
+    const float y = 52.f + row * 50.f;
     ui::Image& stripe = ui::MakeImage(column, name + "Row", At(0.f, y, width, 46.f),
                                       {"", Color{0.f, 0.f, 0.f, row % 2 ? 0.f : 0.05f}, false});
     stripe.raycastTarget = false;
-    Label(stripe.gameObject(), "Caption", caption, 26.f, At(16.f, 0.f, width * 0.55f, 46.f),
-          ui::TextAnchor::MiddleLeft, menu::kInkSoft);
+    Label(stripe.gameObject(), "Caption", caption, 26.f, At(14.f, 0.f, width * 0.62f, 46.f),
+          ui::TextAnchor::MiddleLeft, menu::kInkSoft)
+        .SetWordWrap(false);
     ui::Text& value =
         Label(stripe.gameObject(), name, "0", 28.f,
-              At(width * 0.45f - 16.f, 0.f, width * 0.55f, 46.f), ui::TextAnchor::MiddleRight);
+              At(width * 0.4f - 14.f, 0.f, width * 0.6f, 46.f), ui::TextAnchor::MiddleRight);
     value.SetBold(true);
     return value;
 }
@@ -40,7 +41,7 @@ void BuildStats(MenuBuild& b) {
     SceneObject& panel = menu::MakePanelRoot(b.canvas, "statsPanel", window);
     menu::WindowTitle(*window, "Statistics");
 
-    SceneObject& life = ui::MakeRectObject(*window, "Lifetime", At(50.f, 90.f, 460.f, 420.f));
+    SceneObject& life = ui::MakeRectObject(*window, "Lifetime", At(50.f, 80.f, 460.f, 420.f));
     Label(life, "Heading", "On the road", 30.f, At(0.f, 0.f, 460.f, 44.f),
           ui::TextAnchor::MiddleLeft)
         .SetBold(true);
@@ -50,9 +51,9 @@ void BuildStats(MenuBuild& b) {
     m.totalTime = Row(life, "totalTime", "Time at the wheel", 2, 460.f);
     m.totalMoney = Row(life, "totalMoney", "Gears collected", 3, 460.f);
     m.totalFlipsOnRoof = Row(life, "totalFlipsOnRoof", "Landed on the roof", 4, 460.f);
-    m.tripArroundTheWorld = Row(life, "tripArroundTheWorld", "Trips around the world", 5, 460.f);
+    m.tripArroundTheWorld = Row(life, "tripArroundTheWorld", "Trips around Earth", 5, 460.f);
 
-    SceneObject& best = ui::MakeRectObject(*window, "HighScores", At(550.f, 90.f, 460.f, 470.f));
+    SceneObject& best = ui::MakeRectObject(*window, "HighScores", At(550.f, 80.f, 460.f, 460.f));
     Label(best, "Heading", "Best scores", 30.f, At(0.f, 0.f, 460.f, 44.f),
           ui::TextAnchor::MiddleLeft)
         .SetBold(true);
@@ -65,7 +66,7 @@ void BuildStats(MenuBuild& b) {
     for (int n = 1; n <= 8; ++n) {
         // Rows of the high-score column are tighter: eight of them.
         SceneObject* row = best.Find("map" + std::to_string(n) + "HighScoreRow");
-        row->GetComponent<ui::UiRect>()->anchoredPosition = {0.f, 52.f + (n - 1) * 50.f};
+        row->GetComponent<ui::UiRect>()->anchoredPosition = {0.f, 50.f + (n - 1) * 48.f};
     }
 
     menu::CloseButton(*window);
