@@ -193,7 +193,7 @@ inline void BuildFixtureLevel(Scene& s, const FixtureOptions& o) {
     start.SetLocalPosition(o.start);
 
     SceneObject& holder = s.CreateObject("CoinHolder");
-    holder.SetLocalPosition({o.coinX, 0.5f, 0.f});
+    holder.SetLocalPosition({o.coinX, 1.f, 0.f});
     SceneObject& coin = s.CreateObject("Coin", &holder);
     coin.tag = "Coin";
     coin.AddComponent<CircleCollider2D>(0.3f, Collider2DDef{.isTrigger = true});
