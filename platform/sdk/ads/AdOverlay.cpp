@@ -27,7 +27,14 @@ AdOverlay& AdOverlay::Build(Engine& engine, SimulatedAdProvider& provider) {
     SceneObject& root = canvas.gameObject();
     AdOverlay& overlay = root.AddComponent<AdOverlay>(provider);
 
-    ui::Image& screen = ui::MakePanel(root, "Advertisement", Flat(0x05070c, 0.92f));
+    // The banner first: a full-screen advertisement covers it too.
+    ui::Button& strip = ui::MakeButton(root, "Banner", "Advertisement - Gold Gears Garage",
+                                       {{0.5f, 1.f}, {0.f, 0.f}, {640.f, 100.f}}, Flat(0xf2a33a),
+                                       26.f, Color::Hex(0x1e1204));
+    strip.onClick.AddListener([&provider] { provider.ClickBanner(); });
+    strip.gameObject().SetActive(false);
+
+    ui::Image& screen = ui::MakePanel(root, "Advertisement", Flat(0x05070c));
     SceneObject& ad = screen.gameObject();
     ui::MakeImage(ad, "Card", {{0.5f, 0.5f}, {0.f, 10.f}, {780.f, 440.f}}, Flat(0xf2a33a));
     SceneObject& card = *ad.Find("Card");
@@ -50,12 +57,6 @@ AdOverlay& AdOverlay::Build(Engine& engine, SimulatedAdProvider& provider) {
                                        Flat(0x2a2f3a), 36.f);
     close.onClick.AddListener([&provider] { provider.CloseAdvertisement(); });
     ad.SetActive(false);
-
-    ui::Button& strip = ui::MakeButton(root, "Banner", "Advertisement - Gold Gears Garage",
-                                       {{0.5f, 1.f}, {0.f, 0.f}, {640.f, 100.f}}, Flat(0xf2a33a),
-                                       26.f, Color::Hex(0x1e1204));
-    strip.onClick.AddListener([&provider] { provider.ClickBanner(); });
-    strip.gameObject().SetActive(false);
 
     overlay.advertisement = ad;
     overlay.banner = strip.gameObject();
