@@ -2,6 +2,7 @@
 
 #include "level/LevelTags.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace dw {
 
@@ -16,7 +17,9 @@ void CameraController::Update() {
         player = engine().FindWithTag(tags::kPlayer);
         return;
     }
-    const Vec2 p = player->position().xy();
+    // The car is drawn between its last two physics poses; following that pose keeps it
+    // still on screen when frames and physics steps do not line up.
+    const Vec2 p = Rigidbody2D::InterpolatedPoseOf(*player, engine().time().fixedAlpha).position;
     const float x = gameObject().position().x;
     // With a positive dead zone one of the two always holds: the camera sits on the car.
     if (x < p.x + deadZone || x > p.x - deadZone)

@@ -34,6 +34,11 @@ void ScoreController::Start() {
     }
     start = camera->gameObject();
     gameController = engine().FindWithTag(tags::kGameController);
+}
+
+// Found when created, so the level controller's start can set the bar's handle whichever
+// of the two starts first.
+void ScoreController::Awake() {
     SceneObject* text = engine().FindPath(tags::kProgressTextPath);
     if (!text) return;
     progressText = text->GetComponent<ui::Text>();
@@ -105,7 +110,10 @@ void ScoreController::HighScore() {
 }
 
 void ScoreController::SetSliderPointer(const Sprite& sprite) {
-    (void)sprite;
+    if (!progressBarCheck) return;
+    SceneObject* handle = engine().FindPath(tags::kProgressHandlePath);
+    if (auto* image = handle ? handle->GetComponent<ui::Image>() : nullptr)
+        image->sprite = sprite.texture;
 }
 
 void ScoreController::ResetScore() {

@@ -54,6 +54,8 @@ class ScoreController : public Behaviour {
     float timerScore = 0.f;
     Ref<SceneObject> gameController;
 
+    /// Finds the progress bar (the "Canvas HUD/ProgressText" and slider paths).
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -19,7 +19,7 @@ Ref<Ads> Ads::_instance;
 
 namespace {
 
-// The service's trace goes to the error level, as the game has always written it.
+// The service writes its trace at error level under one prefix, so it stands out.
 void Trace(const std::string& line) {
     Log::Error("ADD_CALLBACK " + line);
 }

@@ -4,7 +4,9 @@
 //
 // Ownership: each Scene owns one, made on first use; every body, fixture and joint in it
 // belongs to a physics component of that scene, and the scene destroys its objects
-// before its world. Game code reaches it through `scene().physics()`.
+// before its world. Game code reaches it through `scene().physics()`. The engine steps
+// the active scene's world only; bodies of objects kept across scene loads stay in the
+// world of the scene they were made in and lose their fixtures when it goes.
 
 #include <cstdint>
 #include <limits>
@@ -39,9 +41,12 @@ class PhysicsWorld {
     /// and overlaps of kinematic bodies with static triggers are tracked. Called by the
     /// engine in each fixed step (tests may call it directly); never from a callback.
     void Step(float dt);
-    /// Sends OnTriggerEnter2D for the trigger contacts that began in the last Step, to
-    /// the behaviours of both colliders' objects and of their bodies' objects: one call
-    /// per (receiving object, other collider). Called by the engine right after Step.
+    /// Sends OnTriggerEnter2D for the trigger overlaps that began in the last Step, to the
+    /// behaviours of both colliders' objects and of their bodies' objects (a car's root
+    /// hears what its child fixtures enter). A receiver hears another collider once when
+    /// the first of its fixtures starts to overlap it, and again only after all have
+    /// left. Called by the engine right after Step; callbacks may destroy or switch off
+    /// objects and colliders.
     void DispatchTriggers();
 
     Vec2 gravity() const;

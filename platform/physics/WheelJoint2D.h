@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/Rigidbody2D.h"  // complete for the inline Ref reads
 
 class b2WheelJoint;
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdk/Sdks.h"
+#include "platform/sdk/ads/AdOverlay.h"
 #include "platform/sdk/ads/SimulatedAdProvider.h"
 #include "platform/sdk/screen/ScreenSleep.h"
 #include "platform/sdk/signin/LocalSignIn.h"
@@ -21,10 +22,12 @@ class DesktopSdks {
 
     /// For EngineServices::sdks.
     Sdks* sdks() { return &sdks_; }
-    /// Hooks the stand-ins into the frame (their time and callbacks follow the frames).
+    /// Hooks the stand-ins into the frame (their time and callbacks follow the frames)
+    /// and puts the advertisement overlay into the persistent scene. Once per engine.
     void Attach(Engine& engine) {
         engine.AddSystem(&ads_);
         engine.AddSystem(&signIn_);
+        AdOverlay::Build(engine, ads_);
     }
     void Detach(Engine& engine) {
         engine.RemoveSystem(&ads_);

@@ -53,6 +53,7 @@ struct FixtureOptions {
     bool debugConsole = false;
     bool startLights = true;
     float coinX = 2.f;
+    float coinY = 1.f;
     float checkpointX = 6.f;
     float endFlagX = 30.f;
     Vec3 start{-6.f, 1.f, 0.f};
@@ -193,7 +194,7 @@ inline void BuildFixtureLevel(Scene& s, const FixtureOptions& o) {
     start.SetLocalPosition(o.start);
 
     SceneObject& holder = s.CreateObject("CoinHolder");
-    holder.SetLocalPosition({o.coinX, 0.5f, 0.f});
+    holder.SetLocalPosition({o.coinX, o.coinY, 0.f});
     SceneObject& coin = s.CreateObject("Coin", &holder);
     coin.tag = "Coin";
     coin.AddComponent<CircleCollider2D>(0.3f, Collider2DDef{.isTrigger = true});

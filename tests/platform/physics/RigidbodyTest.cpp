@@ -63,6 +63,23 @@ TEST(Rigidbody2D, TeleportByTransformKeepsVelocityAndResetsInterpolation) {
     EXPECT_NEAR(o.position().y, 2.f, 1e-5f);
 }
 
+TEST(Rigidbody2D, RenderingDrawsChildrenBetweenTheLastTwoSteps) {
+    PhysicsScene w;
+    SceneObject& o = w.scene().CreateObject("Puck");
+    o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.f, .velocity = {5.f, 0.f}});
+    o.AddComponent<CircleCollider2D>(0.5f);
+    SceneObject& sprite = w.scene().CreateObject("Sprite", &o);
+    sprite.SetLocalPosition({1.f, 0.f});
+    w.harness.Frames(1, 0.03f);  // one step and half a step left over
+    const float alpha = w.engine().time().fixedAlpha;
+    ASSERT_NEAR(alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(o.position().x, 0.1f, 1e-5f);
+    const Pose2D drawn = Rigidbody2D::InterpolatedPoseOf(sprite, alpha);
+    EXPECT_NEAR(drawn.position.x, 1.05f, 1e-5f);
+    EXPECT_EQ(Rigidbody2D::InterpolatedPoseOf(w.scene().CreateObject("Loose"), alpha).position,
+              (Vec2{0.f, 0.f}));
+}
+
 struct ForceCase {
     const char* name;
     ForceMode2D mode;

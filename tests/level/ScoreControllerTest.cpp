@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "FixtureLevel.h"
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "state/Keys.h"
+
+namespace dw::test {
+namespace {
+
+std::string TwoDecimals(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+TEST(ScoreController, HudTextsPenaltyEveryThirdFortyMillisecondFrameAndFrozenClock) {
+    FixtureGame g({.startLights = false});
+    g.store().SetInt(keys::kCurrentMoney, 42);
+    g.LoadLevel();
+    ScoreController& s = g.score();
+    SceneObject* camera = g.engine().FindWithTag("MainCamera");
+    EXPECT_TRUE(s.progressBarCheck);
+    EXPECT_EQ(s.progressSlider->fillImage()->color, Color::Hex(0x33aa55));
+    EXPECT_EQ(g.engine()
+                  .FindPath("Canvas HUD/ProgressSlider/Handle Slide Area/Handle")
+                  ->GetComponent<ui::Image>()
+                  ->sprite,
+              "car0-mini");
+
+    g.h->Frames(3, 0.04f);
+    EXPECT_EQ(s.timerScore, 0.f) << "no penalty before the release";
+    EXPECT_EQ(s.timerScoreText->text(), "");
+    EXPECT_EQ(s.moneyText->text(), "42");
+    // The camera follows the car; its x is the distance (the game-controller object is at 0).
+    EXPECT_FLOAT_EQ(s.distance, camera->position().x);
+    EXPECT_FLOAT_EQ(s.finalScore, std::max(0.f, 5.f * s.distance));
+
+    s.go = true;
+    for (int frame = 1; frame <= 9; ++frame) {
+        g.h->Frames(1, 0.04f);
+        EXPECT_EQ(s.timerScore, -static_cast<float>(frame / 3)) << frame;
+    }
+    EXPECT_EQ(s.timerScoreText->text(), "Time score: -3");
+    EXPECT_EQ(s.timeText->text(), "Time: 0.36");
+    camera->SetPosition({12.4f, 0.f, -10.f});
+    g.engine().FindWithTag("Player")->SetPosition({10.2f, 1.f, 0.f});
+    g.h->Frames(1, 0.04f);
+    EXPECT_EQ(s.distanceText->text(),
+              "Distance: " + std::to_string(std::lround(s.distance)) + " meters");
+    EXPECT_EQ(s.progressText->text(), "Progress: " + TwoDecimals(s.progress) + " %");
+    EXPECT_NEAR(s.progress, s.distance / 30.f * 100.f, 1e-3f);
+    EXPECT_EQ(s.progressSlider->value(), s.progress);
+    EXPECT_EQ(s.finalScoreText->text(), "Score: " + std::to_string(std::lround(s.finalScore)));
+    EXPECT_EQ(s.gameOverDistanceText->text(), s.distanceText->text());
+
+    g.engine().SetTimeScale(0.f);
+    const float penalty = s.timerScore, clock = s.time;
+    g.h->Frames(30, 0.04f);
+    EXPECT_EQ(s.timerScore, penalty);
+    EXPECT_EQ(s.time, clock);
+
+    s.CalculateScore(10.f);
+    s.CalculateScore(2.5f);
+    g.h->Frames(1);
+    EXPECT_EQ(s.coinsValue->text(), "Coins value: 12.5");
+}
+
+TEST(ScoreController, NoMainCameraStopsStartUpWithItsMessage) {
+    CapturingLogSink log;
+    SceneTable table;
+    table.Add("Bare",
+              [](Scene& s) { s.CreateObject("GameController").AddComponent<ScoreController>(); });
+    EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    h.Frames(2);
+    EXPECT_TRUE(log.HasError("Main camera missing...fix it idiota -_-"));
+}
+
+}  // namespace
+}  // namespace dw::test
