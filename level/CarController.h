@@ -9,8 +9,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsTypes.h"
-// WheelJoint2D.h reads Ref<Rigidbody2D> inline: the body type must be complete first.
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 
 namespace dw {

@@ -7,8 +7,8 @@ struct DailyRewardItem {
     int coins = 0;
     int oil = 0;
 
-    DailyRewardItem() = default;
-    DailyRewardItem(int coins, int oil) : coins(coins), oil(oil) {}
+    constexpr DailyRewardItem() = default;
+    constexpr DailyRewardItem(int coins, int oil) : coins(coins), oil(oil) {}
     bool operator==(const DailyRewardItem&) const = default;
 };
 

@@ -11,22 +11,17 @@
 
 namespace dw {
 
-FortuneWheelController& BuildFortuneWheelPanel(SceneObject& overlay) {
-    SceneObject& card = rewardlook::MakeModal(overlay, "FortuneWheelPanel", {980.f, 650.f});
-    SceneObject& panel = *card.parent();
-    rewardlook::MakeTitle(card, "Fortune wheel");
-    rewardlook::MakeCloseButton(card, panel);
-    FortuneWheelController& wheel = panel.AddComponent<FortuneWheelController>();
-
+FortuneWheelController& BuildFortuneWheelPanel(SceneObject& content) {
+    FortuneWheelController& wheel = content.AddComponent<FortuneWheelController>();
     SceneObject& area =
-        ui::MakeRectObject(card, "WheelArea", {{0.f, 0.5f}, {40.f, 30.f}, {540.f, 540.f}});
+        ui::MakeRectObject(content, "WheelArea", {{0.f, 0.5f}, {60.f, 0.f}, {510.f, 510.f}});
     std::vector<std::string> prizes;
     for (float angle : {0.f, -60.f, -120.f, -180.f, -240.f, -300.f})
         prizes.push_back(std::to_string(FortuneWheelController::PrizeFor(angle)));
-    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 500.f, prizes, 150.f, 46.f));
+    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 480.f, prizes, 145.f, 46.f));
 
     SceneObject& side =
-        ui::MakeRectObject(card, "Side", {{1.f, 0.5f}, {-40.f, 30.f}, {340.f, 500.f}});
+        ui::MakeRectObject(content, "Side", {{1.f, 0.5f}, {-80.f, 0.f}, {360.f, 480.f}});
     ui::MakeText(side, "BalanceLabel", "Wheel balance", 30.f,
                  {{0.5f, 0.f}, {0.f, 10.f}, {340.f, 44.f}}, ui::TextAnchor::MiddleCenter,
                  rewardlook::kInkSoft);

@@ -7,8 +7,9 @@ namespace dw {
 class SceneObject;
 class FortuneWheelController;
 
-/// Builds the panel "FortuneWheelPanel" (inactive) filling `overlay`; the controller sits
-/// on the panel. Sector i of the wheel is labelled with the prize a turn ending on it pays.
-FortuneWheelController& BuildFortuneWheelPanel(SceneObject& overlay);
+/// Fills `content` (a rect of about 1060 x 510 inside the panel's window) and puts the
+/// controller on it. Sector i of the wheel is labelled with the prize a turn ending on it
+/// pays.
+FortuneWheelController& BuildFortuneWheelPanel(SceneObject& content);
 
 }  // namespace dw

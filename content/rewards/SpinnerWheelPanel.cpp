@@ -46,19 +46,14 @@ std::vector<Vec2> SectorBand(float halfAngleDegrees) {
 
 }  // namespace
 
-SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& overlay, ui::Text* gearText,
+SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& content, ui::Text* gearText,
                                                ui::Text* oilText) {
-    SceneObject& card = rewardlook::MakeModal(overlay, "SpinnerWheelPanel", {980.f, 650.f});
-    SceneObject& panel = *card.parent();
-    rewardlook::MakeTitle(card, "Daily spin");
-    rewardlook::MakeCloseButton(card, panel);
-    SpinnerWheelController& spinner = panel.AddComponent<SpinnerWheelController>();
-
+    SpinnerWheelController& spinner = content.AddComponent<SpinnerWheelController>();
     SceneObject& area =
-        ui::MakeRectObject(card, "WheelArea", {{0.f, 0.5f}, {40.f, 30.f}, {540.f, 540.f}});
+        ui::MakeRectObject(content, "WheelArea", {{0.f, 0.5f}, {60.f, 0.f}, {510.f, 510.f}});
     std::vector<std::string> labels;
     for (const Prize& p : kPrizes) labels.push_back(p.name);
-    SceneObject& disc = MakeWheel(area, "wheel/spinner", 500.f, labels, 160.f, 30.f);
+    SceneObject& disc = MakeWheel(area, "wheel/spinner", 480.f, labels, 150.f, 28.f);
     disc.AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType2D::Kinematic});
     const float half = 180.f / static_cast<float>(std::size(kPrizes));
     for (size_t i = 0; i < std::size(kPrizes); ++i) {
@@ -80,7 +75,7 @@ SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& overlay, ui::Text* g
     spinner.pointer = Ref<PointerController>(&pointer);
 
     SceneObject& side =
-        ui::MakeRectObject(card, "Side", {{1.f, 0.5f}, {-40.f, 30.f}, {340.f, 500.f}});
+        ui::MakeRectObject(content, "Side", {{1.f, 0.5f}, {-80.f, 0.f}, {360.f, 480.f}});
     ui::MakeText(side, "TitleLabel", "Under the pointer", 28.f,
                  {{0.5f, 0.f}, {0.f, 0.f}, {340.f, 40.f}}, ui::TextAnchor::MiddleCenter,
                  rewardlook::kInkSoft);

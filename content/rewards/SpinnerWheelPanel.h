@@ -11,9 +11,9 @@ namespace ui {
 class Text;
 }
 
-/// Builds the panel "SpinnerWheelPanel" (inactive) filling `overlay`; the controller
-/// sits on the panel. `gearText` and `oilText` are the menu's balance texts (may be null).
-SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& overlay, ui::Text* gearText,
+/// Fills `content` (a rect of about 1060 x 510 inside the panel's window) and puts the
+/// controller on it. `gearText` and `oilText` are the menu's balance texts (may be null).
+SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& content, ui::Text* gearText,
                                                ui::Text* oilText);
 
 }  // namespace dw

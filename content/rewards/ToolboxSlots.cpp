@@ -18,12 +18,18 @@ using rewardlook::kInkSoft;
 // An empty slot shows a faint silhouette of a toolbox.
 constexpr Color kEmptySlot{0.16f, 0.17f, 0.26f, 0.35f};
 
+// Slot n fills its half of `slots`: a dark card, the toolbox picture, the status line.
 void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
-    SceneObject& cell = ui::MakeRectObject(slots, "Slot" + std::to_string(n),
-                                           {{n == 1 ? 0.f : 1.f, 0.5f}, {}, {190.f, 230.f}});
+    SceneObject& cell = slots.scene().CreateObject("Slot" + std::to_string(n), &slots);
+    ui::UiRect& rect = cell.AddComponent<ui::UiRect>();
+    rect.anchorMin = {n == 1 ? 0.f : 0.5f, 0.f};
+    rect.anchorMax = {n == 1 ? 0.5f : 1.f, 1.f};
+    rect.sizeDelta = {-10.f, 0.f};
     ui::MakePanel(cell, "Card", {"ui/panel_dark", Color::White()});
-    ui::Image& picture = ui::MakeImage(cell, "Toolbox", {{0.5f, 0.f}, {0.f, 14.f}, {160.f, 150.f}},
-                                       {"toolbox1/closed", kEmptySlot, false});
+    ui::Image& picture = ui::MakePanel(cell, "Toolbox", {"toolbox1/closed", kEmptySlot, false});
+    picture.rect()->anchorMin = {0.f, 0.f};
+    picture.rect()->anchorMax = {1.f, 0.74f};
+    picture.rect()->sizeDelta = {-16.f, -12.f};
     picture.preserveAspect = true;
     ui::Button& button = picture.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = Ref<ui::Graphic>(&picture);
@@ -34,9 +40,11 @@ void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
     button.onClick.AddListener([target, n] {
         if (target) target->ChestButtonClick(n);
     });
-    ui::Text& status = ui::MakeText(cell, "Status", ToolBoxManager::kStartOpening, 26.f,
-                                    {{0.5f, 1.f}, {0.f, -12.f}, {180.f, 48.f}},
+    ui::Text& status = ui::MakeText(cell, "Status", ToolBoxManager::kStartOpening, 22.f, {},
                                     ui::TextAnchor::MiddleCenter, rewardlook::kGold);
+    status.rect()->anchorMin = {0.f, 0.74f};
+    status.rect()->anchorMax = {1.f, 1.f};
+    status.rect()->sizeDelta = {-6.f, -6.f};
     status.SetBold(true);
     status.gameObject().SetActive(false);
     manager.containers.push_back(Ref<SceneObject>(&picture.gameObject()));

@@ -19,7 +19,7 @@ struct ToolboxSettings {
 };
 
 /// Builds two slots side by side filling `slots` (a rect the caller placed, about
-/// 400 x 240), the start panel "ToolboxStartPanel" and the opening panel
+/// 260 x 140), the start panel "ToolboxStartPanel" and the opening panel
 /// "ToolboxOpeningPanel" under `overlay` (a full-screen rect drawn above the home screen),
 /// and the manager on a root object "ToolBoxManager". `gearText` and `oilText` are the
 /// menu's balance texts; the parent of `gearText` gets the "GearGathering" animation

@@ -51,6 +51,8 @@ inline constexpr int kGroundLayer = 8;
 
 struct FixtureOptions {
     bool debugConsole = false;
+    /// A daily challenge: the car stands in the scene and the level starts frozen.
+    bool challenge = false;
     bool startLights = true;
     float coinX = 2.f;
     float coinY = 1.f;
@@ -283,6 +285,8 @@ inline void BuildFixtureLevel(Scene& s, const FixtureOptions& o) {
     score.gameOverDistanceText =
         level.gameOverPanel->GetChild(0)->GetChild(0)->GetChild(0)->GetComponent<ui::Text>();
     level.playerCarTemplates = {FixtureCarTemplate()};
+    level.isChallange = o.challenge;
+    if (o.challenge) BuildFixtureCar(s).SetLocalPosition(o.start);
     level.miniCars = {Sprite::Whole("car0-mini", 64.f, 32.f)};
 
     if (o.startLights) {

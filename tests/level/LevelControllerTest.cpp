@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "state/Keys.h"
 
@@ -244,9 +245,12 @@ TEST(LevelControllerControls, PauseResumeMusicAndLift) {
 
     lc.MusicOnOff();
     EXPECT_EQ(l.store().GetInt(keys::kSoundSettings), 1);
+    EXPECT_EQ(AudioListener::volume(), 1.f);
     EXPECT_FALSE(l.store().HasPendingChanges());
     lc.MusicOnOff();
     EXPECT_EQ(l.store().GetInt(keys::kSoundSettings), 0);
+    EXPECT_EQ(AudioListener::volume(), 0.f);
+    AudioListener::SetVolume(1.f);
 
     lc.player->SetPosition({7.f, 2.f, 0.f});
     lc.ResetCarPosition();

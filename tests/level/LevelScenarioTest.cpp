@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureLevel.h"
+#include "level/PrizeNodeController.h"
 #include "state/Keys.h"
 
 namespace dw::test {
@@ -92,6 +93,45 @@ TEST(LevelScenario, LightsDriveCrashRetryContinueFinishQuit) {
     EXPECT_FALSE(g.sound().worldOneMusic->isPlaying());
     g.h->Frames(2);
     EXPECT_EQ(g.engine().activeScene().buildIndex(), 0);
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(ChallengeScenario, FrozenUntilTapThenLightsNoContinueAndGainsShownAtFinish) {
+    FixtureGame g({.challenge = true, .coinY = 0.3f, .endFlagX = 12.f});
+    g.store().SetInt(keys::kCurrentMoney, 50);
+    g.store().SetInt(keys::kTotalOil, 3);
+    g.LoadLevel();
+    EXPECT_EQ(g.carObject().name, "FixtureCar");
+    EXPECT_TRUE(g.car().enabled());
+    g.h->RunFor(3.0);
+    EXPECT_EQ(g.engine().timeScale(), 0.f);
+    EXPECT_FALSE(g.car().go) << "the lights wait while the challenge is frozen";
+    g.level().Resume(nullptr);  // the "tap to start" control
+    ASSERT_TRUE(g.RunUntil([&] { return g.car().go; }, 2.0));
+
+    // A prize node on the way pays oil and gears straight into the balances.
+    SceneObject& node =
+        MakeTrigger(g.engine().activeScene(), "Node", "PrizeNode", 4.f, 1.f, {0.5f, 4.f});
+    auto& prize = node.AddComponent<PrizeNodeController>();
+    prize.gears = 20;
+    prize.oil = 2;
+    prize.isTrigger = true;
+    prize.isDestroyable = true;
+    g.input().KeyDown(Key::Up);
+    ASSERT_TRUE(g.RunUntil([&] { return g.level().mapFinishPanel->activeSelf(); }, 20.0));
+    SceneObject* container = g.level().mapFinishPanel->GetChild(0);
+    SceneObject* results = container->GetChild(1);
+    const int gears = g.store().GetInt(keys::kCurrentMoney) - 50;
+    EXPECT_EQ(gears, 25) << "the coin and the prize node";
+    EXPECT_EQ(results->GetChild(0)->GetComponent<ui::Text>()->text(), "GEARS:         25");
+    EXPECT_EQ(results->GetChild(1)->GetComponent<ui::Text>()->text(), "Oil:             2");
+    EXPECT_FALSE(container->GetChild(2)->activeSelf());
+    EXPECT_FALSE(g.store().HasKey(keys::Chest(1))) << "no chest from a challenge";
 }
 
 }  // namespace

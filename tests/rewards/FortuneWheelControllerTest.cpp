@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "RewardWindow.h"
 #include "RewardsHarness.h"
 #include "content/rewards/FortuneWheelPanel.h"
 #include "platform/core/Scene.h"
@@ -22,11 +23,9 @@ SceneTable WheelScene(int money) {
     SceneTable table;
     table.Add("Menu", [money](Scene& scene) {
         SceneObject& canvas = ui::MakeCanvas(scene, "Canvas").gameObject();
-        SceneObject& overlay = ui::MakeRectObject(canvas, "Overlay", {});
-        overlay.GetComponent<ui::UiRect>()->Stretch();
-        FortuneWheelController& wheel = BuildFortuneWheelPanel(overlay);
+        FortuneWheelController& wheel =
+            BuildFortuneWheelPanel(test::MakeRewardWindow(canvas, "roulette"));
         wheel.CurrentMoney = money;
-        wheel.gameObject().SetActive(true);
     });
     return table;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "RewardWindow.h"
 #include "RewardsHarness.h"
 #include "content/rewards/SpinnerWheelPanel.h"
 #include "platform/core/Scene.h"
@@ -30,9 +31,7 @@ SceneTable SpinnerScene() {
         SceneObject& canvas = ui::MakeCanvas(scene, "Canvas").gameObject();
         ui::Text& gears = ui::MakeText(canvas, "Gears", "0", 30.f, {});
         ui::Text& oil = ui::MakeText(canvas, "Oil", "0", 30.f, {});
-        SceneObject& overlay = ui::MakeRectObject(canvas, "Overlay", {});
-        overlay.GetComponent<ui::UiRect>()->Stretch();
-        BuildSpinnerWheelPanel(overlay, &gears, &oil).gameObject().SetActive(true);
+        BuildSpinnerWheelPanel(test::MakeRewardWindow(canvas, "daylySpin"), &gears, &oil);
     });
     return table;
 }
@@ -132,9 +131,10 @@ TEST_F(SpinnerWheelTest, HidingThePanelMidSpinDoesNotLeaveTheWheelTurningForever
     SpinnerWheelController& s = Launch();
     s.StartWheelSpin();
     h.RunFor(1.0);
-    s.gameObject().SetActive(false);
+    SceneObject& root = *s.gameObject().parent()->parent();
+    root.SetActive(false);
     h.RunFor(1.0);
-    s.gameObject().SetActive(true);
+    root.SetActive(true);
     EXPECT_LT(RunUntilStopped(s), 30.0);
     EXPECT_EQ(s.speenSpeed, 0.f);
 }

@@ -26,7 +26,7 @@ inline SceneTable ToolboxMenu(ToolboxSettings settings = {}) {
         ui::Text& oil =
             ui::MakeText(home, "Oil", "0", 30.f, {{0.f, 0.f}, {240.f, 20.f}, {200.f, 60.f}});
         SceneObject& slots =
-            ui::MakeRectObject(home, "Slots", {{0.f, 1.f}, {40.f, -40.f}, {400.f, 240.f}});
+            ui::MakeRectObject(home, "Slots", {{0.f, 1.f}, {22.f, -20.f}, {260.f, 140.f}});
         SceneObject& overlay = ui::MakeRectObject(home, "Overlay", {});
         overlay.GetComponent<ui::UiRect>()->Stretch();
         BuildToolboxSlots(scene, slots, overlay, &gears, &oil, settings);
