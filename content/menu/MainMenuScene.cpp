@@ -79,6 +79,7 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     BuildShops(b);
     BuildRewardHomes(b);
     BuildTopBar(b);
+    FillRewardHomes(b);
     BuildOverlays(b);
 }
 

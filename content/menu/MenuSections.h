@@ -32,8 +32,12 @@ void BuildStats(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 /// `oilShopPanel`, `shopPanel` and `upgradesPanel`.
 void BuildShops(MenuBuild& b);
-/// The empty panels the rewards fill: `day7Panel`, `daylySpin` and the fortune wheel.
+/// The panels of the rewards: `day7Panel`, `daylySpin` and the fortune wheel, and the
+/// rect over the panels where the toolbox panels open.
 void BuildRewardHomes(MenuBuild& b);
+/// The rewards' content in their panels and the toolbox slots, once the balance texts
+/// they update exist.
+void FillRewardHomes(MenuBuild& b);
 /// The balances and the buttons of the top bar.
 void BuildTopBar(MenuBuild& b);
 /// The "not enough gears" notice, the rate-us prompt and the loading screen.

@@ -1,13 +1,19 @@
-// The panels the reward features fill: the daily calendar, the spinner wheel and the
-// fortune wheel. Each comes with its window and close control; the rewards lay out their
-// content under "Window/Content".
+// The panels of the reward features: the daily calendar, the spinner wheel and the
+// fortune wheel, each a window with its close control and the feature's content under
+// "Window/Content"; and the toolbox slots on the home screen.
 
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "content/rewards/CalendarPanel.h"
+#include "content/rewards/FortuneWheelPanel.h"
+#include "content/rewards/SpinnerWheelPanel.h"
+#include "content/rewards/ToolboxSlots.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace dw {
 
@@ -37,6 +43,18 @@ void BuildRewardHomes(MenuBuild& b) {
     b.sidePanels.panel = *made[0];
     b.sidePanels.wheel = *made[1];
     b.sidePanels.roulette = *made[2];
+    // Where the toolbox panels open: above the home screen and the panels.
+    ui::MakeRectObject(b.canvas, "RewardOverlay", {}).GetComponent<ui::UiRect>()->Stretch();
+}
+
+void FillRewardHomes(MenuBuild& b) {
+    ui::Text* gears = b.menu.money.get();
+    ui::Text* oil = b.menu.oil.get();
+    BuildCalendarPanel(b.scene, *b.menu.day7Panel->Find("Window/Content"), gears, oil);
+    BuildSpinnerWheelPanel(*b.menu.daylySpin->Find("Window/Content"), gears, oil);
+    BuildFortuneWheelPanel(*b.sidePanels.roulette->Find("Window/Content"));
+    BuildToolboxSlots(b.scene, *b.canvas.Find("Home/ToolboxSlots"), *b.canvas.Find("RewardOverlay"),
+                      gears, oil);
 }
 
 }  // namespace dw
