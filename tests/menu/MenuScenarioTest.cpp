@@ -123,8 +123,9 @@ TEST(MenuScenario, HardLaunchOfMapThreeSpendsOilAndLoadsItsSceneAfterTwoSeconds)
     EXPECT_EQ(f.store().GetInt(keys::kTotalOil), -1);
     EXPECT_EQ(f.TextAt("Canvas/TopBar/Oil/Value"), "-1");
     EXPECT_TRUE(f.Shown("Overlay/loadingPanel"));
-    EXPECT_EQ(f.Find("Overlay/loadingPanel/Frame/loadingWheelImage")->GetComponent<ui::Image>()->sprite,
-              "world0/thumb");
+    EXPECT_EQ(
+        f.Find("Overlay/loadingPanel/Frame/loadingWheelImage")->GetComponent<ui::Image>()->sprite,
+        "world0/thumb");
     f.harness.RunFor(1.9);
     EXPECT_EQ(f.engine().activeScene().buildIndex(), 0);
     f.harness.RunFor(0.2);
