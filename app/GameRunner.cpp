@@ -64,7 +64,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     const GameAssets assets = GameAssets::Generate();
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
     StoredNotificationScheduler notifications(store->database());
-    NotificationBanner notificationBanner(notifications);
+    NotificationBanner notificationBanner(notifications, {"ui/banner", "app/icon"});
     // Made before the engine and gone after it: the game's advertisements must not
     // outlive their provider.
     DesktopSdks sdks(build::kAdSettings, build::kSignInSettings);

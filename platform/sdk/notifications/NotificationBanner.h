@@ -2,17 +2,23 @@
 // Delivers the desktop scheduler's notifications while the game runs and shows each
 // one for a few seconds as a banner at the top of the window, the way a phone shows a
 // notification arriving. Register it with Engine::AddSystem; it reads the engine's
-// clock once per frame.
+// clock once per frame. The banner is a canvas of its own in the persistent scene, drawn
+// over everything and letting pointers through.
 
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 #include "platform/sdk/notifications/ScheduledNotification.h"
 
 namespace dw {
 
 class StoredNotificationScheduler;
+namespace ui {
+class Text;
+}
 
 class NotificationBanner : public FrameSystem {
   public:
@@ -22,20 +28,35 @@ class NotificationBanner : public FrameSystem {
     /// a pile of reminders is worth a glance, not a minute of banners.
     static constexpr size_t kMaxWaiting = 3;
 
+    /// Pictures of the banner (names in the game's picture set; empty: flat colour).
+    struct Look {
+        std::string background;
+        std::string icon;
+    };
+
     /// `scheduler` is not owned and must outlive the system.
-    explicit NotificationBanner(StoredNotificationScheduler& scheduler) : scheduler_(&scheduler) {}
+    NotificationBanner(StoredNotificationScheduler& scheduler, Look look = {})
+        : scheduler_(&scheduler), look_(std::move(look)) {}
 
     void OnInput(Engine& engine) override;
-    void OnRender(Engine& engine) override;
 
     /// The notification on show now, if any.
     const std::optional<ScheduledNotification>& showing() const { return showing_; }
+    /// The banner's root object, made at the first frame; empty before.
+    SceneObject* root() const { return root_.get(); }
 
   private:
+    void Build(Engine& engine);
+    void Show(const ScheduledNotification* n);
+
     StoredNotificationScheduler* scheduler_;
+    Look look_;
     std::deque<ScheduledNotification> waiting_;
     std::optional<ScheduledNotification> showing_;
     double shownAt_ = 0.0;
+    Ref<SceneObject> root_;
+    Ref<ui::Text> title_;
+    Ref<ui::Text> text_;
 };
 
 }  // namespace dw

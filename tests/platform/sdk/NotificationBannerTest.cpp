@@ -1,0 +1,73 @@
+#include "platform/sdk/notifications/NotificationBanner.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineHarness.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/notifications/StoredNotificationScheduler.h"
+#include "platform/ui/Text.h"
+
+namespace dw {
+namespace {
+
+class NotificationBannerTest : public ::testing::Test {
+  protected:
+    NotificationBannerTest() {
+        SceneTable table;
+        table.Add("Empty", [](Scene&) {});
+        harness = std::make_unique<test::EngineHarness>(std::move(table));
+        scheduler = std::make_unique<StoredNotificationScheduler>(harness->store->database());
+        banner = std::make_unique<NotificationBanner>(*scheduler);
+        harness->engine->AddSystem(banner.get());
+        harness->engine->LoadSceneNow(0);
+        NotificationChannel channel;
+        channel.id = "channel-2";
+        scheduler->RegisterNotificationChannel(channel);
+    }
+    ~NotificationBannerTest() override { harness->engine->RemoveSystem(banner.get()); }
+
+    void Send(const std::string& text, TimeSpan in) {
+        scheduler->SendNotification(
+            {"Dunewhirl", text, "icon_0", "icon_1", harness->clock.Now() + in}, "channel-2");
+    }
+    std::string Shown() {
+        SceneObject* root = banner->root();
+        if (!root || !root->activeSelf()) return "";
+        return root->Find("Banner/Text")->GetComponent<ui::Text>()->text();
+    }
+
+    std::unique_ptr<test::EngineHarness> harness;
+    std::unique_ptr<StoredNotificationScheduler> scheduler;
+    std::unique_ptr<NotificationBanner> banner;
+};
+
+TEST_F(NotificationBannerTest, ADueNotificationIsDeliveredAndShownForFourSeconds) {
+    Send("Mini games!", TimeSpan::FromMinutes(10));
+    harness->Frames(3);
+    EXPECT_EQ(Shown(), "");
+    CapturingLogSink log;
+    harness->clock.Advance(TimeSpan::FromMinutes(10));
+    harness->Frames(1);
+    EXPECT_EQ(Shown(), "Mini games!");
+    EXPECT_TRUE(log.Has("Notification on channel-2: Dunewhirl: Mini games!"));
+    EXPECT_EQ(scheduler->All().at(0).status, NotificationStatus::Delivered);
+    EXPECT_EQ(banner->root()->Find("Banner/Title")->GetComponent<ui::Text>()->text(), "Dunewhirl");
+    harness->RunFor(3.9);
+    EXPECT_EQ(Shown(), "Mini games!");
+    harness->RunFor(0.2);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(NotificationBannerTest, APileOfDueNotificationsShowsOnlyTheNewestFew) {
+    for (int i = 1; i <= 5; ++i) Send("n" + std::to_string(i), TimeSpan::FromSeconds(-60 + i));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        harness->Frames(1);
+        const std::string now = Shown();
+        if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"n3", "n4", "n5"}));
+}
+
+}  // namespace
+}  // namespace dw
