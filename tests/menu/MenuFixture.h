@@ -20,7 +20,9 @@ namespace dw::test {
 
 class MenuFixture {
   public:
-    MenuFixture() : harness(MakeGameScenes(Assets())), ui(*harness.engine) {}
+    MenuFixture() : MenuFixture(MakeGameScenes(Assets())) {}
+    /// Another scene table: its scene 0 should be the real menu (BuildMainMenu).
+    explicit MenuFixture(SceneTable table) : harness(std::move(table)), ui(*harness.engine) {}
 
     /// Generated once for the whole test program: painting every picture takes a while.
     static const GameAssets& Assets() {

@@ -5,6 +5,9 @@
 #include <map>
 
 #include "MenuFixture.h"
+#include "content/menu/MainMenuScene.h"
+#include "content/tutorial/TutorialPlaceholder.h"
+#include "level/FixtureLevel.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Image.h"
 #include "state/Keys.h"
@@ -132,22 +135,59 @@ TEST(MenuScenario, HardLaunchOfMapThreeSpendsOilAndLoadsItsSceneAfterTwoSeconds)
     EXPECT_EQ(f.engine().activeScene().buildIndex(), 3);
 }
 
-TEST(MenuScenario, ReturningToTheMenuShowsTheRecordedRun) {
-    MenuFixture f;
+// The whole loop with a real level at build index 3: bought, chosen, launched, driven,
+// quit, and the menu shows what the run recorded.
+TEST(MenuScenario, QuittingALevelReturnsToAMenuShowingTheRun) {
+    SceneTable table;
+    table.Add("MainMenu", [](Scene& s) { BuildMainMenu(s, MenuFixture::Assets()); });
+    table.Add("Map1", [](Scene&) {});
+    table.Add("Map2", [](Scene&) {});
+    table.Add("Map3", [](Scene& s) { test::BuildFixtureLevel(s, {}); });
+    table.Add("MapTutorial", BuildTutorialPlaceholder);
+    MenuFixture f(std::move(table));
+    f.store().SetInt(keys::kCurrentMoney, 3000);
     f.LoadReturningMenu();
-    // What quitting a hard run on map 3 leaves in the store.
-    f.store().SetFloat(keys::kTotalDistanceDriven, 1234.567f);
-    f.store().SetFloat(keys::kTotalTime, 95.f);
-    f.store().SetString(keys::kDifficultyMode, "hard");
-    f.store().SetFloat(keys::MapHighScore(true, 3), 812.4f);
-    f.LoadMenu();
+
+    ASSERT_TRUE(f.Click("Canvas/Home/MapCard/ChangeMap"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorlds/World0"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map3/Buy/BuyButton"));
+    ASSERT_TRUE(f.Click("Overlay/rateUsPanel/Window/Later"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map3"));
+    ASSERT_TRUE(f.Click("Canvas/Home/MapCard/Hard"));
+    ASSERT_TRUE(f.Click("Canvas/Home/Drive"));
+    f.harness.RunFor(2.1);
+    ASSERT_EQ(f.engine().activeScene().buildIndex(), 3);
+
+    // Drive to the finish, then quit from the level.
+    auto* level = f.engine().FindWithTag("GameController")->GetComponent<LevelController>();
+    f.engine().input().KeyDown(Key::Up);
+    for (int i = 0; i < 60 * 30 && !level->mapFinishPanel->activeSelf(); ++i) f.harness.Frames(1);
+    f.engine().input().KeyUp(Key::Up);
+    ASSERT_TRUE(level->mapFinishPanel->activeSelf());
+    level->Quit();
+    f.harness.Frames(3);
+    ASSERT_EQ(f.sceneName(), "MainMenu");
+
+    const Store& st = f.store();
+    EXPECT_GT(st.GetFloat(keys::kTotalDistanceDriven), 1.f);
+    EXPECT_EQ(f.TextAt("Canvas/TopBar/Gears/Value"),
+              std::to_string(st.GetInt(keys::kCurrentMoney)));
+    EXPECT_EQ(f.TextAt("Canvas/TopBar/Oil/Value"), "-1");
     ASSERT_TRUE(f.Click("Canvas/TopBar/Stats"));
+    char distance[32];
+    std::snprintf(distance, sizeof distance, "%.2f", st.GetFloat(keys::kTotalDistanceDriven));
     EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/Lifetime/totalDistanceRow/totalDistance"),
-              "1234.57");
-    EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/Lifetime/totalTimeRow/totalTime"), "00:01:35");
+              distance);
+    const float best = st.GetFloat(keys::MapHighScore(true, 3));
+    EXPECT_NE(best, 0.f);
+    char shown[48];
+    std::snprintf(shown, sizeof shown, "High score: %.0f", best);
     EXPECT_EQ(f.TextAt("Canvas/statsPanel/Window/HighScores/map3HighScoreRow/map3HighScore"),
-              "High score: 812");
-    ASSERT_TRUE(f.Click("Canvas/TopBar/Stats"));
+              shown);
+    EXPECT_TRUE(SoundController::Instance()->menuSound->isPlaying());
+    // The toolbox won on the hard map waits in its slot.
+    EXPECT_GE(st.GetInt(keys::Chest(1)), 1);
+    EXPECT_EQ(f.TextAt("Canvas/Home/ToolboxSlots/Slot1/Status"), "Start Opening!");
 }
 
 }  // namespace
