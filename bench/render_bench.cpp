@@ -27,13 +27,14 @@
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/store/Store.h"
-// UiSystem.h before the other interface headers: its picture record names dw::Image,
-// which a forward declaration of the Image widget would otherwise shadow.
-#include "platform/ui/UiSystem.h"
-// (keep the order above)
+// The picture record first: it names dw::Image, which the Image widget declared by the
+// factory header would shadow.
+#include "platform/ui/UiRenderPass.h"
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/SdlWindow.h"
 
 namespace {
@@ -120,23 +121,22 @@ struct Level {
           textures(device, ArtImageSource(Art())),
           world(textures),
           pipeline(device),
-          ui(engine) {
+          ui(engine),
+          uiPass(ui, &fonts) {
         seeds.Fix(1);
-        ui.AttachRenderer(&device, &fonts);
-        ui.SetPictures([](std::string_view name) {
+        uiPass.SetPictures([](std::string_view name) {
             const ArtEntry* e = Art().Find(name);
-            return ui::UiPicture{e ? &e->image : nullptr, {}};
+            ui::UiPicture picture;
+            if (e) picture.image = &e->image;
+            return picture;
         });
         pipeline.AddPass(&world);
-        pipeline.AddSystem(engine, &ui);
+        pipeline.AddPass(&uiPass);
         engine.AddSystem(&pipeline);
         engine.LoadSceneNow(0);
         for (int i = 0; i < 30; ++i) engine.Frame(1.f / 60.f);  // uploads, text pictures, dust
     }
-    ~Level() {
-        engine.RemoveSystem(&pipeline);
-        pipeline.RemoveSystem(&ui);
-    }
+    ~Level() { engine.RemoveSystem(&pipeline); }
     static SceneTable MakeTable() {
         SceneTable t;
         t.Add("Level", BuildLevel);
@@ -152,6 +152,7 @@ struct Level {
     RenderPipeline pipeline;
     ui::TtfTextRasterizer fonts;
     ui::UiSystem ui;
+    ui::UiRenderPass uiPass;
 };
 
 void BM_RenderLevelFrame(benchmark::State& state) {

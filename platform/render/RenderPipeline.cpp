@@ -9,47 +9,27 @@
 
 namespace dw {
 
-void RenderPipeline::AddSystem(Engine& engine, FrameSystem* system) {
-    engine.RemoveSystem(system);
-    layers_.push_back({nullptr, system});
-}
-
 void RenderPipeline::RemovePass(RenderPass* pass) {
-    std::erase_if(layers_, [pass](const Layer& l) { return l.pass == pass; });
-}
-
-void RenderPipeline::RemoveSystem(FrameSystem* system) {
-    std::erase_if(layers_, [system](const Layer& l) { return l.system == system; });
+    passes_.erase(std::remove(passes_.begin(), passes_.end(), pass), passes_.end());
 }
 
 void RenderPipeline::OnInput(Engine& engine) {
-    for (const Layer& l : std::vector(layers_)) {
-        if (l.pass) l.pass->Prepare(engine, *device_);
-        if (l.system) l.system->OnInput(engine);
-    }
+    for (RenderPass* p : passes_) p->Prepare(engine, *device_);
 }
 
-void RenderPipeline::OnSceneLoaded(Engine& engine, Scene& scene) {
-    for (const Layer& l : std::vector(layers_))
-        if (l.system) l.system->OnSceneLoaded(engine, scene);
-}
-
-void RenderPipeline::DrawLayers(Engine& engine) {
-    if (layers_.empty()) device_->Clear(Color::Black());
-    for (const Layer& l : std::vector(layers_)) {
-        if (l.pass) l.pass->Draw(engine, *device_);
-        if (l.system) l.system->OnRender(engine);
-    }
+void RenderPipeline::DrawPasses(Engine& engine) {
+    if (passes_.empty()) device_->Clear(Color::Black());
+    for (RenderPass* p : passes_) p->Draw(engine, *device_);
     device_->SetClip(std::nullopt);
 }
 
 void RenderPipeline::OnRender(Engine& engine) {
-    DrawLayers(engine);
+    DrawPasses(engine);
     device_->Present();
 }
 
 bool RenderPipeline::Capture(Engine& engine, Image& out) {
-    DrawLayers(engine);
+    DrawPasses(engine);
     return device_->ReadPixels(out);
 }
 

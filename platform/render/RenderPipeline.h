@@ -1,12 +1,7 @@
 #pragma once
-// The frame system that puts a frame on screen: its layers draw in order (the world
+// The frame system that puts a frame on screen: its passes draw in order (the world
 // renderer first, which clears, then the interface), then the frame is presented.
 // Screenshots redraw the current state and read it back before anything is presented.
-//
-// A layer is a RenderPass, or a frame system that draws in its OnRender (the UI system):
-// the pipeline takes such a system over from the engine and calls its OnInput,
-// OnSceneLoaded and OnRender itself, so it draws before the frame is presented and again
-// for screenshots.
 
 #include <string>
 #include <vector>
@@ -24,15 +19,11 @@ class RenderPipeline : public FrameSystem {
     /// `device` is not owned and must outlive the pipeline.
     explicit RenderPipeline(RenderDevice& device) : device_(&device) {}
 
-    /// Layers are not owned; remove one before it is destroyed.
-    void AddPass(RenderPass* pass) { layers_.push_back({pass, nullptr}); }
-    /// Takes `system` out of the engine's list (if there) and runs it as the next layer.
-    void AddSystem(Engine& engine, FrameSystem* system);
+    /// Passes are not owned; remove one before it is destroyed.
+    void AddPass(RenderPass* pass) { passes_.push_back(pass); }
     void RemovePass(RenderPass* pass);
-    void RemoveSystem(FrameSystem* system);
 
     void OnInput(Engine& engine) override;
-    void OnSceneLoaded(Engine& engine, Scene& scene) override;
     /// Frame step 7: every pass draws, then the frame is presented.
     void OnRender(Engine& engine) override;
 
@@ -45,13 +36,9 @@ class RenderPipeline : public FrameSystem {
     RenderDevice& device() const { return *device_; }
 
   private:
-    struct Layer {
-        RenderPass* pass;
-        FrameSystem* system;
-    };
-    void DrawLayers(Engine& engine);
+    void DrawPasses(Engine& engine);
     RenderDevice* device_;
-    std::vector<Layer> layers_;
+    std::vector<RenderPass*> passes_;
 };
 
 }  // namespace dw
