@@ -5,6 +5,7 @@
 #include "level/CheckpointController.h"
 #include "level/Coin.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace dw::test {
 namespace {
@@ -36,6 +37,29 @@ TEST(CameraController, DefaultsPutCameraAtCarPlusOffsetEveryFrame) {
     EXPECT_EQ(cam->position(), (Vec3{12.5f, 5.1f, -10.f}));
     // A negative dead zone leaves a band around the car where the camera stays.
     EXPECT_EQ(h.engine->Find("BandCamera")->position(), (Vec3{10.5f, 4.f, -10.f}));
+}
+
+TEST(CameraController, FollowsTheDrawnPoseBetweenPhysicsSteps) {
+    SceneTable table;
+    table.Add("S", [](Scene& s) {
+        s.CreateObject("Camera").AddComponent<CameraController>();
+        SceneObject& car = s.CreateObject("Car");
+        car.tag = "Player";
+        car.AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.f, .velocity = {6.f, 0.f}});
+    });
+    EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    h.Frames(4, 0.0125f);
+    SceneObject* cam = h.engine->Find("Camera");
+    // At 80 frames per second a physics step comes every 1.6 frames: the car's object moves
+    // in jumps, its drawn pose and the camera on it move every frame by the same amount.
+    float last = cam->position().x;
+    for (int i = 0; i < 8; ++i) {
+        h.Frames(1, 0.0125f);
+        const float x = cam->position().x;
+        EXPECT_NEAR(x - last, 6.f * 0.0125f, 0.01f) << i;
+        last = x;
+    }
 }
 
 TEST(CoinAndCheckpoint, AuthoredZerosBecomeDefaultsAndCheckpointStartsAtStart) {

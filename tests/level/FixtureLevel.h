@@ -164,8 +164,8 @@ inline SceneObject& MakeTrigger(Scene& s, const std::string& name, const std::st
     return o;
 }
 
-/// A panel whose first child is a container with `children` children; `texts` of them
-/// (by index) carry a text widget on their first child.
+/// A panel whose first child is a container with `children` children, each holding a
+/// text widget on its first child (the price text, the results texts...).
 inline SceneObject& MakeFixturePanel(Scene& s, const std::string& name, int children) {
     SceneObject& panel = s.CreateObject(name);
     SceneObject& container = s.CreateObject("Container", &panel);

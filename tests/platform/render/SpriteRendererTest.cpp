@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace dw::test {
@@ -118,6 +119,39 @@ TEST_F(RenderFixture, MissingPictureIsLoggedOnceAndNotDrawn) {
     Frames(5);
     EXPECT_EQ(log.Count("no picture named \"nothing\""), 1);
     EXPECT_TRUE(device.draws().empty());
+}
+
+// At 120 frames a second the physics (50 steps a second) moves on every second or third
+// frame; a car drawn at its last step would judder, so bodies are drawn between steps.
+TEST_F(RenderFixture, SpritesUnderABodyAreDrawnBetweenItsLastTwoSteps) {
+    Rigidbody2D* body = nullptr;
+    build = [&](Scene& s) {
+        AddMainCamera(s, {0.f, 0.f}, 3.6f);  // 100 pixels per unit
+        SceneObject& car = s.CreateObject("Car");
+        body = &car.AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0.f);
+        SceneObject& roof = s.CreateObject("Roof", &car);
+        roof.SetLocalPosition({0.f, 1.f, 0.f});
+        roof.AddComponent<SpriteRenderer>(Sprite::Whole("", 10, 10));
+    };
+    Load();
+    body->SetVelocity({5.f, 0.f});
+    std::vector<float> drawnX;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1, 1.f / 120.f);
+        const auto& quad = device.draws().at(0).positions;
+        drawnX.push_back((quad[0].x + quad[1].x) * 0.5f);
+        // Between the previous and the last step, by the fraction of a step since then.
+        const float alpha = engine().time().fixedAlpha;
+        const float expected =
+            body->previousPose().position.x +
+            (body->currentPose().position.x - body->previousPose().position.x) * alpha;
+        EXPECT_NEAR(drawnX.back(), 640.f + expected * 100.f, 0.05f) << i;
+        EXPECT_NEAR(quad[0].y, 360.f - 1.05f * 100.f, 0.05f);  // the roof sits 1 above
+    }
+    // Smooth once the first step has been taken (drawing trails the physics by one step):
+    // every frame moves on by 5 units/s / 120 = 4.2 pixels.
+    for (size_t i = 4; i < drawnX.size(); ++i) EXPECT_NEAR(drawnX[i] - drawnX[i - 1], 4.17f, 0.3f);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// Cost of one rendered frame of a level-sized scene at 1280 x 720 with SDL's default
+// renderer: a 2,000-point textured terrain, the sky and three parallax rows, 60 sprites,
+// two dust effects and 25 interface texts. The target is 4 ms per frame. Without a
+// display the windowed benchmarks skip; the null-device one shows the renderer's own CPU
+// share of the frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/art/ArtLibrary.h"
+#include "content/art/ArtSprites.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TerrainRenderer.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/store/Store.h"
+// The picture record first: it names dw::Image, which the Image widget declared by the
+// factory header would shadow.
+#include "platform/ui/UiRenderPass.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TtfTextRasterizer.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/SdlWindow.h"
+
+namespace {
+
+using namespace dw;
+
+const ArtLibrary& Art() {
+    static const ArtLibrary art = ArtLibrary::Generate();
+    return art;
+}
+
+void BuildLevel(Scene& scene) {
+    const ArtLibrary& art = Art();
+    const ThemeInfo& theme = art.Theme(0);
+    SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.SetLocalPosition({300.f, 2.f, -10.f});
+    camera.AddComponent<Camera>().orthographicSize = 5.f;
+
+    SceneObject& sky = scene.CreateObject("Sky", &camera);
+    sky.SetLocalPosition({0.f, 0.f, 20.f});
+    sky.SetLocalScale({240.f, 4.f, 1.f});
+    sky.AddComponent<SpriteRenderer>(ArtSprite(art, theme.sky), -10);
+    // Three rows of four copies each, as the background loop lays them out.
+    for (int row = 0; row < 3; ++row)
+        for (int copy = 0; copy < 4; ++copy) {
+            SceneObject& hills = scene.CreateObject("Hills" + std::to_string(row), &camera);
+            hills.SetLocalPosition({-24.f + copy * 15.9f, -3.5f - row * 0.8f, 10.f - row});
+            hills.AddComponent<SpriteRenderer>(ArtSprite(art, theme.hillLayers[row]), -9 + row);
+        }
+
+    SceneObject& ground = scene.CreateObject("Ground");
+    TerrainRenderer& terrain = ground.AddComponent<TerrainRenderer>();
+    std::vector<Vec2> surface;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = i * 0.5f;
+        surface.push_back({x, 1.5f * std::sin(x * 0.15f) + 0.4f * std::sin(x * 0.9f)});
+    }
+    terrain.SetSurface(std::move(surface), -30.f);
+    terrain.fillTexture = theme.ground;
+    terrain.fillColor = Color::White();
+    terrain.fillTileSize = {2.56f, 2.56f};
+    terrain.edgeTexture = theme.edge;
+    terrain.edgeColor = Color::White();
+    terrain.edgeWidth = 0.45f;
+    terrain.edgeTileLength = 2.4f;
+
+    const char* track[] = {"coin", "crate", "boost", "rock1", "prize_node", "checkpoint"};
+    for (int i = 0; i < 56; ++i) {
+        const float x = 288.f + i * 0.45f;
+        SceneObject& o = scene.CreateObject("Track" + std::to_string(i));
+        o.SetLocalPosition({x, 1.5f + 0.8f * std::sin(i * 0.7f), 0.f});
+        o.AddComponent<SpriteRenderer>(ArtSprite(art, track[i % 6]), 1);
+    }
+    const CarArtInfo& car = art.Car(0);
+    SceneObject& body = scene.CreateObject("Car");
+    body.SetLocalPosition({300.f, 2.f, 0.f});
+    body.SetLocalScale({0.3f, 0.3f, 1.f});
+    body.AddComponent<SpriteRenderer>(ArtSprite(art, car.body), 5);
+    for (const std::string* part : {&car.roof, &car.wheel, &car.wheel})
+        scene.CreateObject(*part, &body).AddComponent<SpriteRenderer>(ArtSprite(art, *part), 6);
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& o = scene.CreateObject("Dust", &body);
+        o.SetLocalPosition({-1.f + 2.f * i, -0.8f, 0.f});
+        ParticleEffect& fx = o.AddComponent<ParticleEffect>();
+        fx.texture = "fx/dust";
+        fx.rate = 30.f;
+        fx.sortingOrder = 7;
+    }
+
+    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas HUD");
+    for (int i = 0; i < 25; ++i) {
+        const ui::Placement at{
+            {0.f, 0.f}, {20.f + (i % 5) * 250.f, 20.f + (i / 5) * 60.f}, {240.f, 50.f}};
+        ui::MakeText(canvas.gameObject(), "Text" + std::to_string(i),
+                     "Distance: " + std::to_string(i * 37) + " meters", 26.f, at);
+    }
+}
+
+// The game's services and engine with the level loaded, drawing through `device`.
+struct Level {
+    explicit Level(RenderDevice& device)
+        : engine(MakeTable(), EngineServices{store.get(), &clock, &seeds}),
+          textures(device, ArtImageSource(Art())),
+          world(textures),
+          pipeline(device),
+          ui(engine),
+          uiPass(ui, &fonts) {
+        seeds.Fix(1);
+        uiPass.SetPictures([](std::string_view name) {
+            const ArtEntry* e = Art().Find(name);
+            ui::UiPicture picture;
+            if (e) picture.image = &e->image;
+            return picture;
+        });
+        pipeline.AddPass(&world);
+        pipeline.AddPass(&uiPass);
+        engine.AddSystem(&pipeline);
+        engine.LoadSceneNow(0);
+        for (int i = 0; i < 30; ++i) engine.Frame(1.f / 60.f);  // uploads, text pictures, dust
+    }
+    ~Level() { engine.RemoveSystem(&pipeline); }
+    static SceneTable MakeTable() {
+        SceneTable t;
+        t.Add("Level", BuildLevel);
+        return t;
+    }
+
+    std::unique_ptr<Store> store = Store::InMemory();
+    Clock clock;
+    SeedSource seeds{clock};
+    Engine engine;
+    TextureLibrary textures;
+    WorldRenderer world;
+    RenderPipeline pipeline;
+    ui::TtfTextRasterizer fonts;
+    ui::UiSystem ui;
+    ui::UiRenderPass uiPass;
+};
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    Log::SetConsole(false);
+    Input input;
+    WindowOptions options;
+    options.vsync = false;
+    auto window = SdlWindow::Open(options, input);
+    if (!window) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Level level(window->device());
+    for (auto _ : state) {
+        window->PumpEvents(level.engine);
+        level.pipeline.OnRender(level.engine);
+    }
+    state.counters["drawCalls"] = level.world.lastRendererCount();
+    state.SetLabel(window->sdlDevice().driverName());
+}
+BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+
+void BM_RenderLevelNullDevice(benchmark::State& state) {
+    Log::SetConsole(false);
+    NullRenderDevice device;
+    Level level(device);
+    for (auto _ : state) level.pipeline.OnRender(level.engine);
+    state.counters["drawCalls"] = device.lastFrameDrawCalls();
+}
+BENCHMARK(BM_RenderLevelNullDevice)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
