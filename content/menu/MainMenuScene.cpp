@@ -6,12 +6,14 @@
 #include "content/BuildSettings.h"
 #include "content/GameAssets.h"
 #include "content/ServiceObjects.h"
+#include "content/menu/BackKey.h"
 #include "content/menu/MenuSections.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
 #include "menu/RateUsController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 #include "rewards/MobileNotifications.h"
@@ -45,6 +47,36 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
     for (int k = 0; k < 3; ++k)
         controller.semaphorSounds.push_back(
             source("semaphorSound" + std::to_string(k), "start_beep" + std::to_string(k)));
+}
+
+// The back key's order: the prompt, then cards and pages inside panels, then the panels.
+void AddBackKey(MenuBuild& b) {
+    auto& back = b.canvas.AddComponent<BackKey>();
+    const char* paths[] = {"Overlay/rateUsPanel/Window/Back",
+                           "Canvas/LicencePanel/Window/Back",
+                           "Canvas/mapsPanel/Window/scrollWorld1/BackToWorlds",
+                           "Canvas/mapsPanel/Window/scrollWorld2/BackToWorlds",
+                           "Canvas/mapsPanel/Window/scrollWorld3/BackToWorlds",
+                           "Canvas/mapsPanel/Window/scrollWorld4/BackToWorlds",
+                           "Canvas/mapsPanel/Window/scrollWorld5/BackToWorlds",
+                           "Canvas/mapsPanel/Window/Back",
+                           "Canvas/vehiclesPanel/Window/Back",
+                           "Canvas/statsPanel/Window/Back",
+                           "Canvas/settingsPanel/Window/Back",
+                           "Canvas/oilShopPanel/Window/Back",
+                           "Canvas/shopPanel/Window/Back",
+                           "Canvas/upgradesPanel/Window/Back",
+                           "Canvas/day7Panel/Window/Back",
+                           "Canvas/daylySpin/Window/Back",
+                           "Canvas/roulette/Window/Back"};
+    for (const char* path : paths) {
+        const std::string p(path);
+        const std::string root = p.substr(0, p.find('/'));
+        SceneObject& top = root == "Overlay" ? b.overlay : b.canvas;
+        if (SceneObject* control = top.Find(p.substr(p.find('/') + 1)))
+            back.backControls.push_back(control->GetComponent<ui::Button>());
+    }
+    back.loadingPanel = b.menu.loadingPanel;
 }
 
 }  // namespace
@@ -81,6 +113,7 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     BuildTopBar(b);
     FillRewardHomes(b);
     BuildOverlays(b);
+    AddBackKey(b);
 }
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 #include "audio/SoundController.h"
+#include "menu/RateUsController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
@@ -316,6 +317,33 @@ TEST_F(MenuTest, TheSoundControllerOfTheFirstMenuServesTheWholeRun) {
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(first->menuSound->isPlaying());
     EXPECT_FALSE(first->worldOneMusic->isPlaying());
+}
+
+TEST_F(MenuTest, TheBackKeyClosesWhatIsOnTop) {
+    auto back = [&] {
+        f.engine().input().KeyDown(Key::Escape);
+        f.harness.Frames(1);
+        f.engine().input().KeyUp(Key::Escape);
+        f.harness.Frames(1);
+    };
+    ASSERT_TRUE(f.Click("Canvas/Home/MapCard/ChangeMap"));
+    ASSERT_TRUE(f.Click("Canvas/mapsPanel/Window/scrollWorlds/World2"));
+    back();
+    EXPECT_FALSE(menu().scrollWorld3->activeSelf());
+    EXPECT_TRUE(menu().scrollWorlds->activeSelf());
+    EXPECT_TRUE(menu().mapsPanel->activeSelf());
+    back();
+    EXPECT_FALSE(menu().mapsPanel->activeSelf());
+
+    // Over a panel the prompt goes first, and the key answers it as its close control does.
+    menu().vehiclesPanel->SetActive(true);
+    menu().GetComponent<RateUsController>()->rateUsPanel->SetActive(true);
+    back();
+    EXPECT_FALSE(f.Shown("Overlay/rateUsPanel"));
+    EXPECT_TRUE(menu().vehiclesPanel->activeSelf());
+    EXPECT_EQ(store().GetInt(keys::kLastCheck), 1);
+    back();
+    EXPECT_FALSE(menu().vehiclesPanel->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "content/menu/BackKey.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace dw {
+
+void BackKey::Update() {
+    if (!engine().input().GetKeyDown(Key::Escape)) return;
+    if (loadingPanel && loadingPanel->activeInHierarchy()) return;
+    for (const Ref<ui::Button>& control : backControls) {
+        if (control && control->gameObject().activeInHierarchy() && control->IsInteractable()) {
+            control->onClick.Invoke();
+            return;
+        }
+    }
+}
+
+}  // namespace dw
