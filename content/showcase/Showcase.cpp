@@ -4,6 +4,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/showcase/ShowcaseKit.h"
+#include "content/showcase/ShowcaseWidgets.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
@@ -12,9 +13,11 @@
 namespace dw {
 namespace {
 
-// The camera shows 32 x 18 world units on a 16:9 window: worlds along the top, then the
-// cars, the track objects, and the rewards and effects at the bottom.
+// The camera shows 32 x 18 world units on a 16:9 window: worlds along the top, a strip of
+// interface widgets, then the cars, the track objects, and the rewards and effects.
 constexpr float kHalfHeight = 9.f;
+// The worlds end above the interface strip (reference y 226 to 300).
+constexpr float kWorldBottom = 3.4f;
 
 void BuildShowcase(Scene& scene, const ArtLibrary& art) {
     SceneObject& camera = scene.CreateObject("Main Camera");
@@ -24,11 +27,12 @@ void BuildShowcase(Scene& scene, const ArtLibrary& art) {
     cam.orthographicSize = kHalfHeight;
     cam.backgroundColor = Color::Hex(0x1d2333);
 
+    AddShowcaseWidgets(scene);
     ShowcaseKit kit(scene, art);
     const float panel = 6.2f, gap = 0.2f, left = -15.9f;
     for (int theme = 0; theme < kThemeCount; ++theme) {
         const float x = left + theme * (panel + gap);
-        const TerrainRenderer& ground = kit.World(theme, {x, 2.6f}, {x + panel, 8.8f}, 0);
+        const TerrainRenderer& ground = kit.World(theme, {x, kWorldBottom}, {x + panel, 8.8f}, 0);
         // A car of each world stands on its ground, throwing dust.
         const float carX = x + panel * 0.5f, scale = 0.28f;
         const Vec2 at{carX, ground.SurfaceY(carX) + kit.CarRideHeight(theme, scale)};
