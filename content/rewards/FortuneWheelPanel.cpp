@@ -14,18 +14,18 @@ namespace dw {
 FortuneWheelController& BuildFortuneWheelPanel(SceneObject& content) {
     FortuneWheelController& wheel = content.AddComponent<FortuneWheelController>();
     SceneObject& area =
-        ui::MakeRectObject(content, "WheelArea", {{0.f, 0.5f}, {60.f, 0.f}, {510.f, 510.f}});
+        ui::MakeRectObject(content, "WheelArea", {{0.f, 0.5f}, {70.f, -14.f}, {490.f, 490.f}});
     std::vector<std::string> prizes;
     for (float angle : {0.f, -60.f, -120.f, -180.f, -240.f, -300.f})
         prizes.push_back(std::to_string(FortuneWheelController::PrizeFor(angle)));
-    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 480.f, prizes, 145.f, 46.f));
+    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 450.f, prizes, 136.f, 44.f));
 
     SceneObject& side =
         ui::MakeRectObject(content, "Side", {{1.f, 0.5f}, {-80.f, 0.f}, {360.f, 480.f}});
     ui::MakeText(side, "BalanceLabel", "Wheel balance", 30.f,
                  {{0.5f, 0.f}, {0.f, 10.f}, {340.f, 44.f}}, ui::TextAnchor::MiddleCenter,
                  rewardlook::kInkSoft);
-    ui::MakeImage(side, "GearIcon", {{0.5f, 0.f}, {-100.f, 62.f}, {76.f, 76.f}},
+    ui::MakeImage(side, "GearIcon", {{0.5f, 0.f}, {-118.f, 62.f}, {76.f, 76.f}},
                   {"gear_icon", Color::White(), false});
     ui::Text& balance =
         ui::MakeText(side, "Balance", "1000", 60.f, {{0.5f, 0.f}, {40.f, 60.f}, {220.f, 80.f}},

@@ -32,6 +32,9 @@ ui::Button& MakeColourButton(SceneObject& parent, std::string name, std::string 
                                    {"ui/button_" + colour, Color::White()}, fontSize);
     b.pressedSprite = "ui/button_" + colour + "_pressed";
     b.disabledSprite = "ui/button_disabled";
+    // The face sits above the button's lip: the caption goes onto the face.
+    if (SceneObject* text = b.gameObject().Find("Text"))
+        text->GetComponent<ui::UiRect>()->anchoredPosition = {0.f, -at.size.y * 0.06f};
     return b;
 }
 

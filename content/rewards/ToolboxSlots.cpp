@@ -18,6 +18,22 @@ using rewardlook::kInkSoft;
 // An empty slot shows a faint silhouette of a toolbox.
 constexpr Color kEmptySlot{0.16f, 0.17f, 0.26f, 0.35f};
 
+void SetPicture(const Ref<SceneObject>& root, const char* path, const std::string& sprite) {
+    if (SceneObject* o = root ? root->Find(path) : nullptr)
+        if (auto* image = o->GetComponent<ui::Image>()) image->sprite = sprite;
+}
+
+// Both panels show the toolbox of the slot they were opened for ("toolboxK/closed" and
+// its "toolboxK/open").
+void ShowSlotToolbox(ToolBoxManager& manager, int n) {
+    if (static_cast<size_t>(n) >= manager.toolBoxSprites.size()) return;
+    const std::string closed = manager.toolBoxSprites[n];
+    const std::string open = closed.substr(0, closed.rfind('/') + 1) + "open";
+    SetPicture(manager.StartUnlocking, "Card/Toolbox", closed);
+    SetPicture(manager.OppeningChest, "Card/Box/Closed", closed);
+    SetPicture(manager.OppeningChest, "Card/Box/Open", open);
+}
+
 // Slot n fills its half of `slots`: a dark card, the toolbox picture, the status line.
 void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
     SceneObject& cell = slots.scene().CreateObject("Slot" + std::to_string(n), &slots);
@@ -28,8 +44,9 @@ void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
     ui::MakePanel(cell, "Card", {"ui/panel_dark", Color::White()});
     ui::Image& picture = ui::MakePanel(cell, "Toolbox", {"toolbox1/closed", kEmptySlot, false});
     picture.rect()->anchorMin = {0.f, 0.f};
-    picture.rect()->anchorMax = {1.f, 0.74f};
-    picture.rect()->sizeDelta = {-16.f, -12.f};
+    picture.rect()->anchorMax = {1.f, 0.62f};
+    picture.rect()->sizeDelta = {-20.f, -14.f};
+    picture.rect()->anchoredPosition = {0.f, 4.f};
     picture.preserveAspect = true;
     ui::Button& button = picture.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = Ref<ui::Graphic>(&picture);
@@ -38,13 +55,16 @@ void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
     button.disabledColor = Color::White();
     Ref<ToolBoxManager> target(&manager);
     button.onClick.AddListener([target, n] {
-        if (target) target->ChestButtonClick(n);
+        if (!target) return;
+        ShowSlotToolbox(*target, n);
+        target->ChestButtonClick(n);
     });
-    ui::Text& status = ui::MakeText(cell, "Status", ToolBoxManager::kStartOpening, 22.f, {},
+    // Two short lines fit inside the card: "Start Opening!" wraps, countdowns do not.
+    ui::Text& status = ui::MakeText(cell, "Status", ToolBoxManager::kStartOpening, 18.f, {},
                                     ui::TextAnchor::MiddleCenter, rewardlook::kGold);
-    status.rect()->anchorMin = {0.f, 0.74f};
+    status.rect()->anchorMin = {0.f, 0.56f};
     status.rect()->anchorMax = {1.f, 1.f};
-    status.rect()->sizeDelta = {-6.f, -6.f};
+    status.rect()->sizeDelta = {-12.f, -12.f};
     status.SetBold(true);
     status.gameObject().SetActive(false);
     manager.containers.push_back(Ref<SceneObject>(&picture.gameObject()));
@@ -52,41 +72,41 @@ void BuildSlot(ToolBoxManager& manager, SceneObject& slots, int n) {
 }
 
 void BuildStartPanel(ToolBoxManager& manager, SceneObject& overlay) {
-    SceneObject& card = rewardlook::MakeModal(overlay, "ToolboxStartPanel", {620.f, 440.f});
+    SceneObject& card = rewardlook::MakeModal(overlay, "ToolboxStartPanel", {640.f, 470.f});
     SceneObject& panel = *card.parent();
     manager.StartUnlocking = Ref<SceneObject>(&panel);
     rewardlook::MakeTitle(card, "Toolbox");
     rewardlook::MakeCloseButton(card, panel);
-    ui::Image& picture = ui::MakeImage(card, "Toolbox", {{0.5f, 0.f}, {0.f, 84.f}, {190.f, 160.f}},
-                                       {"toolbox2/closed", Color::White(), false});
+    ui::Image& picture = ui::MakeImage(card, "Toolbox", {{0.5f, 0.f}, {0.f, 84.f}, {200.f, 160.f}},
+                                       {"toolbox1/closed", Color::White(), false});
     picture.preserveAspect = true;
 
     ui::Text& label = ui::MakeText(card, "OpenTimeLabel", "Open time:", 30.f,
-                                   {{0.5f, 0.f}, {-70.f, 262.f}, {220.f, 44.f}},
+                                   {{0.5f, 0.f}, {-120.f, 262.f}, {220.f, 48.f}},
                                    ui::TextAnchor::MiddleRight, kInkSoft);
-    ui::Text& duration =
-        ui::MakeText(card, "OpenTime", "3:00:00", 36.f, {{0.5f, 0.f}, {90.f, 262.f}, {180.f, 44.f}},
-                     ui::TextAnchor::MiddleLeft, kInk);
+    ui::Text& duration = ui::MakeText(card, "OpenTime", "3:00:00", 36.f,
+                                      {{0.5f, 0.f}, {100.f, 262.f}, {180.f, 48.f}},
+                                      ui::TextAnchor::MiddleLeft, kInk);
     duration.SetBold(true);
     manager.timeToOpenTexts = {Ref<ui::Text>(&duration), Ref<ui::Text>(&label)};
 
     Ref<ToolBoxManager> target(&manager);
     ui::Button& start = rewardlook::MakeColourButton(
-        card, "StartButton", "Start", {{0.5f, 1.f}, {0.f, -34.f}, {280.f, 96.f}}, "green", 36.f);
+        card, "StartButton", "Start", {{0.5f, 1.f}, {0.f, -52.f}, {280.f, 96.f}}, "green", 36.f);
     start.onClick.AddListener([target] {
         if (target) target->StartTheClockForOppening();
     });
     ui::Button& openNow =
         rewardlook::MakeColourButton(card, "OpenNowButton", "Open now for 18 oil",
-                                     {{0.f, 1.f}, {36.f, -34.f}, {300.f, 96.f}}, "orange", 28.f);
+                                     {{0.f, 1.f}, {40.f, -52.f}, {310.f, 96.f}}, "orange", 24.f);
     openNow.onClick.AddListener([target] {
         if (target) target->OpenNow();
     });
     manager.openNowText =
         Ref<ui::Text>(openNow.gameObject().Find("Text")->GetComponent<ui::Text>());
     ui::Button& watchAd =
-        rewardlook::MakeColourButton(card, "WatchAdButton", "Watch ad: -1 hour",
-                                     {{1.f, 1.f}, {-36.f, -34.f}, {230.f, 96.f}}, "blue", 26.f);
+        rewardlook::MakeColourButton(card, "WatchAdButton", "Ad: 1 hour off",
+                                     {{1.f, 1.f}, {-40.f, -52.f}, {220.f, 96.f}}, "blue", 24.f);
     watchAd.onClick.AddListener([target] {
         if (target) target->WatchAd();
     });
@@ -113,15 +133,15 @@ void AddOpeningAnimations(Animator& animator) {
 }
 
 void BuildOpeningPanel(ToolBoxManager& manager, SceneObject& overlay) {
-    SceneObject& card = rewardlook::MakeModal(overlay, "ToolboxOpeningPanel", {620.f, 460.f});
+    SceneObject& card = rewardlook::MakeModal(overlay, "ToolboxOpeningPanel", {640.f, 480.f});
     SceneObject& panel = *card.parent();
     manager.OppeningChest = Ref<SceneObject>(&panel);
     rewardlook::MakeTitle(card, "Your toolbox");
 
-    SceneObject& box = ui::MakeRectObject(card, "Box", {{0.5f, 0.f}, {0.f, 84.f}, {220.f, 190.f}});
+    SceneObject& box = ui::MakeRectObject(card, "Box", {{0.5f, 0.f}, {0.f, 84.f}, {200.f, 170.f}});
     for (const char* state : {"Closed", "Open"}) {
         ui::Image& img =
-            ui::MakeImage(box, state, {{0.5f, 0.5f}, {}, {220.f, 190.f}},
+            ui::MakeImage(box, state, {{0.5f, 0.5f}, {}, {200.f, 170.f}},
                           {std::string("toolbox2/") + (state[0] == 'C' ? "closed" : "open"),
                            Color::White(), false});
         img.preserveAspect = true;
@@ -129,14 +149,14 @@ void BuildOpeningPanel(ToolBoxManager& manager, SceneObject& overlay) {
     box.Find("Open")->SetActive(false);
 
     ui::Text& reward = ui::MakeText(card, "Reward", "You got 1000 gear!", 38.f,
-                                    {{0.5f, 0.f}, {0.f, 286.f}, {560.f, 52.f}},
+                                    {{0.5f, 0.f}, {0.f, 262.f}, {580.f, 56.f}},
                                     ui::TextAnchor::MiddleCenter, kInk);
     reward.SetBold(true);
     manager.rewardText = Ref<ui::Text>(&reward);
 
     ui::Button& collect =
         rewardlook::MakeColourButton(card, "CollectButton", "Collect",
-                                     {{0.5f, 1.f}, {0.f, -30.f}, {280.f, 90.f}}, "green", 36.f);
+                                     {{0.5f, 1.f}, {0.f, -52.f}, {280.f, 90.f}}, "green", 36.f);
     collect.interactable = false;
     Ref<ToolBoxManager> target(&manager);
     collect.onClick.AddListener([target] {

@@ -17,6 +17,22 @@ namespace {
 constexpr int kSortingOrder = 900;
 constexpr Color kInk = Color::Hex(0x2B2D42);
 
+// The desktop font has no emoji: pictographs beyond the first plane and the emoji
+// variation selector are left out of the banner (the schedule keeps the whole text).
+std::string Drawable(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const std::string_view unit = text.substr(i, length);
+        if (length < 4 && unit != "\xEF\xB8\x8F") out += unit;
+        i += length;
+    }
+    const size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 void NotificationBanner::Build(Engine& engine) {
@@ -50,8 +66,8 @@ void NotificationBanner::Build(Engine& engine) {
 void NotificationBanner::Show(const ScheduledNotification* n) {
     if (!root_) return;
     if (n) {
-        if (title_) title_->SetText(n->notification.title);
-        if (text_) text_->SetText(n->notification.text);
+        if (title_) title_->SetText(Drawable(n->notification.title));
+        if (text_) text_->SetText(Drawable(n->notification.text));
     }
     root_->SetActive(n != nullptr);
 }

@@ -58,6 +58,14 @@ TEST_F(NotificationBannerTest, ADueNotificationIsDeliveredAndShownForFourSeconds
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(NotificationBannerTest, PictographsTheFontCannotDrawAreLeftOut) {
+    Send("\xF0\x9F\x93\xA2 Your Toolbox is ready!\xF0\x9F\xA7\xB0  Come! \xE2\x9C\x8C\xEF\xB8\x8F",
+         TimeSpan{});
+    harness->Frames(1);
+    EXPECT_EQ(Shown(), "Your Toolbox is ready!  Come! \xE2\x9C\x8C");
+    EXPECT_EQ(scheduler->All().at(0).notification.text.substr(0, 4), "\xF0\x9F\x93\xA2");
+}
+
 TEST_F(NotificationBannerTest, APileOfDueNotificationsShowsOnlyTheNewestFew) {
     for (int i = 1; i <= 5; ++i) Send("n" + std::to_string(i), TimeSpan::FromSeconds(-60 + i));
     std::vector<std::string> seen;
