@@ -68,7 +68,7 @@ struct ToneSpec {
     float vibratoHz = 0, vibratoDepth = 0;  ///< depth in semitones
     float glide = 0;                        ///< pitch change over the note, semitones
 };
-void AddTone(Buffer& out, size_t at, const ToneSpec& spec, bool wrap = false);
+void AddTone(Buffer& out, size_t at, const ToneSpec& tone, bool wrap = false);
 
 /// A plucked string (Karplus-Strong): warm, decaying.
 void AddPluck(Buffer& out, size_t at, float hz, float seconds, float gain, uint32_t seed,

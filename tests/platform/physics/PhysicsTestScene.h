@@ -82,7 +82,7 @@ struct CarSpec {
 };
 
 /// Builds the car under `scene` at the origin (a template's build, or a live object).
-inline CarParts BuildCar(Scene& scene, CarSpec spec = {}) {
+inline CarParts BuildCar(Scene& scene, CarSpec shape = {}) {
     CarParts car;
     car.root = &scene.CreateObject("Car");
     car.root->tag = "Player";
@@ -93,17 +93,17 @@ inline CarParts BuildCar(Scene& scene, CarSpec spec = {}) {
     roof.SetLocalPosition({0.f, 0.45f});
     car.roof = &roof.AddComponent<BoxCollider2D>(Vec2{1.f, 0.4f}, Collider2DDef{.density = 5.f});
     for (int i = 0; i < 2; ++i) {
-        const Vec2 at{i == 0 ? -spec.wheelOffset.x : spec.wheelOffset.x, spec.wheelOffset.y};
+        const Vec2 at{i == 0 ? -shape.wheelOffset.x : shape.wheelOffset.x, shape.wheelOffset.y};
         SceneObject& w = scene.CreateObject(i == 0 ? "RearWheel" : "FrontWheel", car.root);
         w.SetLocalPosition(at);
         car.wheel[i] = &w;
         car.wheelBody[i] = &w.AddComponent<Rigidbody2D>();
-        w.AddComponent<CircleCollider2D>(spec.wheelRadius, Collider2DDef{.friction = 0.9f});
+        w.AddComponent<CircleCollider2D>(shape.wheelRadius, Collider2DDef{.friction = 0.9f});
         car.joint[i] = &car.root->AddComponent<WheelJoint2D>(
             WheelJoint2DDef{.connectedBody = car.wheelBody[i],
                             .anchor = at,
-                            .suspension = {.frequency = spec.suspensionHz, .dampingRatio = 0.7f},
-                            .useLimits = spec.limited,
+                            .suspension = {.frequency = shape.suspensionHz, .dampingRatio = 0.7f},
+                            .useLimits = shape.limited,
                             .limits = {-0.1f, 0.1f}});
     }
     return car;
