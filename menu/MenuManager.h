@@ -133,9 +133,21 @@ class MenuManager : public Behaviour {
     void loadTutorialLevel();
 
     // --- daily mini-games ---
+    /// Shows today's challenge, switching to the next one once 24 hours have passed
+    /// since the stored reference moment "DailyGameDate".
+    void CheckDailyTime();
+    /// Moves the reference moment to today at 00:00 and saves.
+    void SetTodaysDateToDaily();
     /// Counts a play of mini-game `i` and loads "Daily<i>" (1 to 5); out of free plays
     /// it shows `watchAdPanel` instead.
     void PlayMiniGame(int i);
+    /// Asks the advertising service for the mini-game advertisement of `currentMiniGame`.
+    void WatchMiniGameAd();
+    /// Draws the next challenge of the cycle of four and resets the day's play count.
+    void SwitchDaily();
+    /// Shows the button named `btnName` alone; an unknown name changes nothing.
+    void ActivateDailyBtn(const std::string& btnName);
+    void DeactivateDailyButtons();
 
     /// Car entry k of the garage and map entry k of world 0's list, or nullptr.
     SceneObject* CarEntry(int k) const;
