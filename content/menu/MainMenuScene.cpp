@@ -87,7 +87,8 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     AddGamesAuthentication(scene);
     SceneObject& notifications = scene.CreateObject("NotificationObject");
     notifications.tag = "NotificationObject";
-    notifications.AddComponent<MobileNotifications>();
+    // Until the player has entered a name in the tutorial, the reminders call them this.
+    notifications.AddComponent<MobileNotifications>().playerName = "Driver";
 
     SceneObject& controller = scene.CreateObject("MainMenu");
     controller.tag = "MainMenu";
