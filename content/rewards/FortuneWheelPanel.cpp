@@ -18,7 +18,7 @@ FortuneWheelController& BuildFortuneWheelPanel(SceneObject& content) {
     std::vector<std::string> prizes;
     for (float angle : {0.f, -60.f, -120.f, -180.f, -240.f, -300.f})
         prizes.push_back(std::to_string(FortuneWheelController::PrizeFor(angle)));
-    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 450.f, prizes, 136.f, 44.f));
+    wheel.Wheel = Ref<SceneObject>(&MakeWheel(area, "wheel/fortune", 450.f, prizes, 126.f, 44.f));
 
     SceneObject& side =
         ui::MakeRectObject(content, "Side", {{1.f, 0.5f}, {-80.f, 0.f}, {360.f, 480.f}});

@@ -53,7 +53,7 @@ SpinnerWheelController& BuildSpinnerWheelPanel(SceneObject& content, ui::Text* g
         ui::MakeRectObject(content, "WheelArea", {{0.f, 0.5f}, {70.f, -14.f}, {490.f, 490.f}});
     std::vector<std::string> labels;
     for (const Prize& p : kPrizes) labels.push_back(p.name);
-    SceneObject& disc = MakeWheel(area, "wheel/spinner", 450.f, labels, 142.f, 26.f);
+    SceneObject& disc = MakeWheel(area, "wheel/spinner", 450.f, labels, 128.f, 24.f, 96.f);
     disc.AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType2D::Kinematic});
     const float half = 180.f / static_cast<float>(std::size(kPrizes));
     for (size_t i = 0; i < std::size(kPrizes); ++i) {

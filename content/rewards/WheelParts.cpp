@@ -11,7 +11,8 @@
 namespace dw {
 
 SceneObject& MakeWheel(SceneObject& area, const std::string& picture, float diameter,
-                       const std::vector<std::string>& labels, float labelRadius, float labelSize) {
+                       const std::vector<std::string>& labels, float labelRadius, float labelSize,
+                       float labelWidth) {
     ui::Image& disc = ui::MakeImage(area, "Wheel", {{0.5f, 0.5f}, {}, {diameter, diameter}},
                                     {picture, Color::White(), false});
     disc.raycastTarget = false;
@@ -22,7 +23,7 @@ SceneObject& MakeWheel(SceneObject& area, const std::string& picture, float diam
         // Counter-clockwise on screen from the top, in the y-down layout.
         const Vec2 at{-labelRadius * std::sin(r), -labelRadius * std::cos(r)};
         ui::Text& label = ui::MakeText(disc.gameObject(), "Sector" + std::to_string(i), labels[i],
-                                       labelSize, {{0.5f, 0.5f}, at, {150.f, 56.f}},
+                                       labelSize, {{0.5f, 0.5f}, at, {labelWidth, 64.f}},
                                        ui::TextAnchor::MiddleCenter, Color::White());
         label.SetBold(true);
         label.gameObject().SetLocalRotation(degrees);
