@@ -57,9 +57,21 @@ int RunTreeCommand(const std::string& sceneArg, std::ostream& out, std::ostream&
         err << "no scene " << sceneArg << "\n";
         return 2;
     }
+    // Printed at the render step of the first frame, so a scene that asks for another one
+    // at once (the menu sends a new player to the tutorial) is still the one listed.
+    struct PrintAtRender : FrameSystem {
+        std::ostream* out;
+        bool done = false;
+        void OnRender(Engine& e) override {
+            if (!done) PrintTree(e, *out);
+            done = true;
+        }
+    } printer;
+    printer.out = &out;
+    engine.AddSystem(&printer);
     engine.LoadSceneNow(*index);
     engine.Frame(1.f / 60.f);
-    PrintTree(engine, out);
+    engine.RemoveSystem(&printer);
     return 0;
 }
 
