@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "content/art/ChallengeArt.h"
 #include "content/art/PickupArt.h"
 #include "content/art/RewardArt.h"
 #include "content/art/UiArt.h"
@@ -14,7 +15,8 @@ namespace dw {
 ArtLibrary ArtLibrary::Generate(int threads) {
     std::vector<ArtJob> jobs;
     // The biggest pictures first, so the last jobs to finish are short ones.
-    for (auto* source : {&ThemeArtJobs, &RewardArtJobs, &CarArtJobs, &UiArtJobs, &PickupArtJobs}) {
+    for (auto* source : {&ThemeArtJobs, &RewardArtJobs, &CarArtJobs, &UiArtJobs, &PickupArtJobs,
+                         &ChallengeArtJobs}) {
         std::vector<ArtJob> part = (*source)();
         std::move(part.begin(), part.end(), std::back_inserter(jobs));
     }

@@ -84,6 +84,10 @@ std::vector<std::string> ExpectedNames() {
                                       "hud/rotate_right",
                                       "hud/boost",
                                       "app/icon"};
+    for (const char* s : {"daily/tyre", "daily/platform", "daily/ice", "daily/spinner",
+                          "daily/moon", "daily/plank", "daily/plank_ice", "tutorial/joysticks",
+                          "tutorial/buttons_drive", "tutorial/buttons_tilt"})
+        names.push_back(s);
     for (int t = 1; t <= 3; ++t)
         for (const char* s : {"/closed", "/open"})
             names.push_back("toolbox" + std::to_string(t) + s);
