@@ -53,6 +53,7 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
 void AddBackKey(MenuBuild& b) {
     auto& back = b.canvas.AddComponent<BackKey>();
     const char* paths[] = {"Overlay/rateUsPanel/Window/Back",
+                           "Overlay/watchAdPanel/Window/Back",
                            "Canvas/LicencePanel/Window/Back",
                            "Canvas/mapsPanel/Window/scrollWorld1/BackToWorlds",
                            "Canvas/mapsPanel/Window/scrollWorld2/BackToWorlds",
@@ -113,6 +114,7 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     BuildRewardHomes(b);
     BuildTopBar(b);
     FillRewardHomes(b);
+    BuildDailyChallenge(b);
     BuildOverlays(b);
     AddBackKey(b);
 }

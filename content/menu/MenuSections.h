@@ -38,6 +38,9 @@ void BuildRewardHomes(MenuBuild& b);
 /// The rewards' content in their panels and the toolbox slots, once the balance texts
 /// they update exist.
 void FillRewardHomes(MenuBuild& b);
+/// The daily challenge cards in the home screen's challenge home, the bonus challenge,
+/// the free plays line and the watch-an-advertisement offer (`watchAdPanel`).
+void BuildDailyChallenge(MenuBuild& b);
 /// The balances and the buttons of the top bar.
 void BuildTopBar(MenuBuild& b);
 /// The "not enough gears" notice, the rate-us prompt and the loading screen.
