@@ -52,7 +52,12 @@ TEST(MenuScenario, FirstLaunchInitialisesTheStoreAndSendsThePlayerToTheTutorial)
         {"RateUsCheck", "0"},
         {"controllsType", "2"},
     };
-    EXPECT_EQ(StoredValues(f.store()), expected);
+    std::map<std::string, std::string> stored = StoredValues(f.store());
+    // The daily challenge check of the menu start writes the rotation's keys, whose values
+    // the daily tests follow.
+    for (const char* key : {"DailyGameDate", "DailyIndex", "DailyList", "MiniGameCount"})
+        EXPECT_EQ(stored.erase(key), 1u) << key;
+    EXPECT_EQ(stored, expected);
     EXPECT_EQ(f.store().GetInt(keys::kCurrentMoney), 0);
     EXPECT_EQ(f.store().GetInt(keys::kTotalOil), 0);
     EXPECT_EQ(f.sceneName(), "MapTutorial");
