@@ -51,18 +51,19 @@ void LicenceCard(MenuBuild& b) {
     // The card's first two children are its name and date lines.
     SceneObject& card = ui::MakeRectObject(*window, "Card", At(0.f, 0.f, 640.f, 400.f));
     card.AddComponent<DriversLicence>();
-    Label(card, "NameLine", "Name: -", 32.f, At(220.f, 130.f, 400.f, 50.f),
+    // Room for a name of 24 characters on two lines, or alone on the second one.
+    Label(card, "NameLine", "Name: -", 25.f, At(186.f, 106.f, 436.f, 84.f),
           ui::TextAnchor::MiddleLeft)
         .SetBold(true);
-    Label(card, "DateLine", "Date: -", 30.f, At(220.f, 190.f, 400.f, 50.f),
+    Label(card, "DateLine", "Date: -", 28.f, At(186.f, 192.f, 436.f, 46.f),
           ui::TextAnchor::MiddleLeft);
     ui::MakeImage(card, "Band", At(22.f, 20.f, 596.f, 78.f), {"ui/button_blue"}).raycastTarget =
         false;
     Label(card, "Title", "DRIVER'S LICENCE", 36.f, At(22.f, 16.f, 596.f, 72.f),
           ui::TextAnchor::MiddleCenter, Color::White())
         .SetBold(true);
-    menu::Picture(card, "Photo", "app/icon", At(40.f, 116.f, 150.f, 150.f));
-    Label(card, "Note", "Dunewhirl driving authority", 22.f, At(220.f, 250.f, 400.f, 34.f),
+    menu::Picture(card, "Photo", "app/icon", At(34.f, 122.f, 136.f, 136.f));
+    Label(card, "Note", "Dunewhirl driving authority", 22.f, At(186.f, 246.f, 436.f, 34.f),
           ui::TextAnchor::MiddleLeft, menu::kInkSoft);
     ui::Button& back =
         menu::TextButton(*window, "Back", "Back", "blue", At(230.f, 306.f, 180.f, 68.f));
