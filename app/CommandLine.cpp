@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/AutodriveCommand.h"
 #include "app/DataDir.h"
 #include "app/GameRunner.h"
 #include "app/NotificationsCommand.h"
@@ -49,6 +50,14 @@ int RunCommandLine(int argc, char** argv) {
     std::string treeScene;
     tree->add_option("--scene", treeScene, "scene name or build index")->required();
 
+    CLI::App* autodrive = app.add_subcommand("autodrive", "a driving bot plays one map headless");
+    AutodriveArgs drive;
+    std::string driveDir;
+    autodrive->add_option("--map", drive.map, "map number, 1 to 8")->required();
+    autodrive->add_option("--difficulty", drive.difficulty, "easy or hard")->required();
+    autodrive->add_option("--car", drive.car, "car index, 0 to 8");
+    autodrive->add_option("--data-dir", driveDir, "folder of settings.db (default: in memory)");
+
     CLI::App* notifications = app.add_subcommand("notifications", "list scheduled notifications");
     std::string notificationsDir;
     notifications->add_option("--data-dir", notificationsDir, "folder of settings.db");
@@ -71,6 +80,10 @@ int RunCommandLine(int argc, char** argv) {
     if (*notifications)
         return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);
     if (*tree) return RunTreeCommand(treeScene, std::cout, std::cerr);
+    if (*autodrive) {
+        if (!driveDir.empty()) drive.dataDir = driveDir;
+        return RunAutodriveCommand(drive, std::cout, std::cerr);
+    }
 
     play.dataDir = resolveDir(dataDir);
     if (frames >= 0) play.frames = frames;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/levels/MapScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/showcase/Showcase.h"
 #include "content/tutorial/TutorialPlaceholder.h"
@@ -22,13 +23,13 @@ SceneBuilder Placeholder(std::string name) {
 SceneTable MakeGameScenes(const GameAssets& assets) {
     SceneTable table;
     table.Add("MainMenu", [&assets](Scene& scene) { BuildMainMenu(scene, assets); });
-    for (int n = 1; n <= scenes::kMapCount; ++n) {
-        const std::string name = "Map" + std::to_string(n);
-        table.Add(name, Placeholder(name));
-    }
-    for (int n = 1; n <= scenes::kMapCount; ++n) {
-        const std::string name = "Map" + std::to_string(n) + "easy";
-        table.Add(name, Placeholder(name));
+    // Hard maps at their map numbers, easy ones eight further on (high scores rely on it).
+    for (Difficulty d : {Difficulty::Hard, Difficulty::Easy}) {
+        for (int n = 1; n <= scenes::kMapCount; ++n) {
+            const std::string name =
+                "Map" + std::to_string(n) + (d == Difficulty::Easy ? "easy" : "");
+            table.Add(name, [&assets, n, d](Scene& scene) { BuildMapScene(scene, assets, n, d); });
+        }
     }
     table.Add(scenes::kTutorial, BuildTutorialPlaceholder);
     for (int n = 1; n <= 5; ++n) {

@@ -1,0 +1,70 @@
+#include "content/autodrive/Autodrive.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "content/GameScenes.h"
+#include "content/autodrive/DrivingBot.h"
+#include "level/CoinController.h"
+#include "level/LevelController.h"
+#include "level/ScoreController.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/store/Store.h"
+#include "platform/ui/UiSystem.h"
+#include "state/Keys.h"
+
+namespace dw {
+
+std::string AutodriveResult::Json() const {
+    return fmt::format(
+        "{{\"map\":{},\"difficulty\":\"{}\",\"car\":{},\"finished\":{},\"time\":{:.2f},"
+        "\"distance\":{:.1f},\"score\":{},\"coins\":{},\"crashes\":{},\"frames\":{}}}",
+        map, difficulty == Difficulty::Hard ? "hard" : "easy", car, finished ? "true" : "false",
+        time, distance, score, coins, crashes, frames);
+}
+
+AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const AutodriveOptions& o) {
+    const bool hard = o.difficulty == Difficulty::Hard;
+    store.SetInt(keys::kCarIndex, o.car);
+    store.SetString(keys::kDifficultyMode, hard ? "hard" : "easy");
+    store.SetInt(keys::kControllsType, 2);
+    store.SetInt(keys::kCurrentMoney, o.gears);
+    store.Save();
+
+    Clock clock;
+    SeedSource seeds(clock);
+    seeds.Fix(1);
+    Engine engine(MakeGameScenes(assets),
+                  EngineServices{.store = &store, .clock = &clock, .seeds = &seeds});
+    ui::UiSystem ui(engine);
+    DrivingBot bot(engine, ui);
+    engine.LoadSceneNow(hard ? scenes::kFirstHardMap + o.map - 1
+                             : scenes::kFirstEasyMap + o.map - 1);
+
+    AutodriveResult r{.map = o.map, .difficulty = o.difficulty, .car = o.car};
+    constexpr float kFrame = 1.f / 60.f;
+    while (r.frames < o.maxFrames && bot.crashes() <= o.maxCrashes) {
+        bot.BeforeFrame(kFrame);
+        if (bot.finished()) break;
+        engine.Frame(kFrame);
+        ++r.frames;
+    }
+    r.finished = bot.finished();
+    r.crashes = bot.crashes();
+    if (LevelController* level = LevelController::_instance.get()) {
+        SceneObject& gc = level->gameObject();
+        if (auto* score = gc.GetComponent<ScoreController>()) {
+            r.time = score->time;
+            r.distance = score->distance;
+            r.score = static_cast<int>(std::lround(score->finalScore));
+        }
+        if (auto* coins = gc.GetComponent<CoinController>()) r.coins = coins->coins;
+    }
+    engine.Shutdown();
+    return r;
+}
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+#pragma once
+// A whole bot run of one map: the game's real level scene on a headless engine, played
+// by the driving bot until the finish, the frame limit or the crash limit.
+
+#include <string>
+
+#include "content/levels/MapSpec.h"
+
+namespace dw {
+
+class Store;
+struct GameAssets;
+
+struct AutodriveOptions {
+    int map = 1;
+    Difficulty difficulty = Difficulty::Easy;
+    int car = 0;
+    /// Gears put in the store before the run, so every crash after a checkpoint can be
+    /// continued.
+    int gears = 1000000;
+    /// Gives up after this many frames of 1/60 s, or this many crashes.
+    long long maxFrames = 60LL * 60 * 15;
+    int maxCrashes = 60;
+};
+
+struct AutodriveResult {
+    int map = 1;
+    Difficulty difficulty = Difficulty::Easy;
+    int car = 0;
+    bool finished = false;
+    /// The run's clock (game time since the lights), metres driven, final score.
+    float time = 0.f;
+    float distance = 0.f;
+    int score = 0;
+    /// Gears collected from coins in the run.
+    int coins = 0;
+    int crashes = 0;
+    long long frames = 0;
+
+    /// {"map":N,"difficulty":"easy","car":K,"finished":true,...} on one line.
+    std::string Json() const;
+};
+
+/// Plays the run. The bot sets up `store` as the menu would (car, difficulty, control
+/// scheme) and gives it the gears; `assets` and `store` must outlive the call.
+AutodriveResult RunAutodrive(const GameAssets& assets, Store& store,
+                             const AutodriveOptions& options);
+
+}  // namespace dw

@@ -1,0 +1,178 @@
+// The level's panels, each a dim backdrop whose first child is its window (the container
+// the level controller reaches into by child index), and the rate-us prompt over them.
+
+#include <functional>
+#include <string>
+
+#include "content/levels/LevelKit.h"
+#include "content/menu/MenuKit.h"
+#include "level/CoinController.h"
+#include "level/LevelController.h"
+#include "level/ScoreController.h"
+#include "menu/RateUsController.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+namespace dw {
+namespace {
+
+using menu::At;
+using menu::Label;
+
+void OnClick(ui::Button& button, LevelController& level,
+             std::function<void(LevelController&)> act) {
+    const Ref<LevelController> target(level);
+    button.onClick.AddListener([target, act] {
+        if (target) act(*target);
+    });
+}
+
+// Window children at fixed indices; `Results` is a group of the panel's run texts.
+struct Results {
+    SceneObject& group;
+    ui::Text& distance;
+    ui::Text& score;
+    ui::Text& gears;
+};
+
+Results MakeResults(SceneObject& window, const std::string& title, Color titleColor) {
+    SceneObject& group = ui::MakeRectObject(window, "Results", At(0.f, 0.f, 640.f, 250.f));
+    ui::Text& t = Label(group, "Title", title, 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}},
+                        ui::TextAnchor::MiddleCenter, titleColor);
+    t.SetBold(true);
+    auto line = [&](const char* name, float y) -> ui::Text& {
+        return Label(group, name, "", 30.f, {{0.5f, 0.f}, {0.f, y}, {520.f, 40.f}});
+    };
+    return {group, line("Distance", 96.f), line("Score", 138.f), line("Gears", 180.f)};
+}
+
+SceneObject& Window(SceneObject& canvas, const std::string& name, float height) {
+    SceneObject* window = nullptr;
+    menu::MakePanelRoot(canvas, name, window, {{0.5f, 0.5f}, {0.f, 10.f}, {640.f, height}});
+    return *window;
+}
+
+void GameOver(SceneObject& canvas, LevelBuild& b) {
+    SceneObject& w = Window(canvas, "GameOverPanel", 400.f);
+    const Results r = MakeResults(w, "ON THE ROOF!", Color::Hex(0xc2304f));
+    b.score.gameOverDistanceText = r.distance;
+    b.score.gameOverFinalScoreText = r.score;
+    b.coins.GameOverCoinsText = r.gears;
+    OnClick(menu::TextButton(w, "Retry", "RETRY", "green", At(60.f, 268.f, 250.f, 96.f), 34.f),
+            b.level, [](LevelController& l) { l.Retry(); });
+    OnClick(menu::TextButton(w, "Quit", "MENU", "blue", At(330.f, 268.f, 250.f, 96.f), 34.f),
+            b.level, [](LevelController& l) { l.Quit(); });
+    b.level.gameOverPanel = w.parent();
+}
+
+void MapFinish(SceneObject& canvas, LevelBuild& b) {
+    SceneObject& w = Window(canvas, "MapFinishPanel", 430.f);
+    const Results r = MakeResults(w, "FINISH!", Color::Hex(0x3c8d4a));
+    b.score.mapFinishedDistanceText = r.distance;
+    b.score.mapFinishedFinalScoreText = r.score;
+    b.coins.MapFinishedCoinsText = r.gears;
+    // What a daily challenge paid out; maps leave it blank.
+    SceneObject& won = ui::MakeRectObject(w, "Won", At(60.f, 226.f, 520.f, 40.f));
+    Label(won, "GearsWon", "", 26.f, At(0.f, 0.f, 260.f, 40.f));
+    Label(won, "OilWon", "", 26.f, At(260.f, 0.f, 260.f, 40.f));
+    OnClick(menu::TextButton(w, "Retry", "AGAIN", "orange", At(60.f, 298.f, 250.f, 96.f), 34.f),
+            b.level, [](LevelController& l) { l.Retry(); });
+    OnClick(menu::TextButton(w, "Quit", "MENU", "green", At(330.f, 298.f, 250.f, 96.f), 34.f),
+            b.level, [](LevelController& l) { l.Quit(); });
+    b.level.mapFinishPanel = w.parent();
+}
+
+void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
+    SceneObject& w = Window(canvas, "WatchAdPanel", 420.f);
+    SceneObject& offer = ui::MakeRectObject(w, "Offer", At(0.f, 0.f, 640.f, 200.f));
+    Label(offer, "Title", "KEEP GOING?", 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}})
+        .SetBold(true);
+    Label(offer, "Text", "Carry on from the last checkpoint.", 30.f,
+          {{0.5f, 0.f}, {0.f, 100.f}, {560.f, 80.f}}, ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+    OnClick(menu::TextButton(w, "Skip", "NO THANKS", "red", At(60.f, 296.f, 250.f, 90.f), 30.f),
+            b.level, [](LevelController& l) { l.Skip(); });
+    ui::Button& watch =
+        menu::TextButton(w, "WatchAd", "   WATCH", "purple", At(330.f, 296.f, 250.f, 90.f), 30.f);
+    menu::Picture(watch.gameObject(), "Icon", "icon/video", At(20.f, 14.f, 56.f, 56.f));
+    OnClick(watch, b.level, [](LevelController& l) { l.AdWatchAndRetry(); });
+    // The price element: its first child is the caption that shows the price.
+    ui::Button& pay =
+        menu::TextButton(w, "PayGears", "100", "green", At(330.f, 296.f, 250.f, 90.f), 34.f);
+    menu::Picture(pay.gameObject(), "Gear", "gear_icon", At(22.f, 12.f, 60.f, 60.f));
+    OnClick(pay, b.level, [](LevelController& l) { l.AdWatchAndRetry(); });
+    b.level.watchAdPanel = w.parent();
+}
+
+void Pause(SceneObject& canvas, LevelBuild& b) {
+    SceneObject& w = Window(canvas, "PausePanel", 470.f);
+    SceneObject& panel = *w.parent();
+    Label(w, "Title", "PAUSED", 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}}).SetBold(true);
+    const Ref<SceneObject> self(panel);
+    OnClick(menu::TextButton(w, "Resume", "RESUME", "green", At(170.f, 100.f, 300.f, 92.f), 34.f),
+            b.level, [self](LevelController& l) { l.Resume(self.get()); });
+    OnClick(menu::TextButton(w, "Retry", "RETRY", "orange", At(60.f, 210.f, 250.f, 88.f), 30.f),
+            b.level, [](LevelController& l) { l.Retry(); });
+    OnClick(menu::TextButton(w, "Quit", "MENU", "blue", At(330.f, 210.f, 250.f, 88.f), 30.f),
+            b.level, [](LevelController& l) { l.Quit(); });
+    OnClick(menu::IconButton(w, "Sound", "sound_on", At(190.f, 330.f, 96.f, 96.f)), b.level,
+            [](LevelController& l) { l.MusicOnOff(); });
+    // Lifts a car stuck on its side by a metre; it drops back when the game resumes.
+    OnClick(menu::IconButton(w, "LiftCar", "next", At(354.f, 330.f, 96.f, 96.f)), b.level,
+            [](LevelController& l) { l.ResetCarPosition(); });
+    if (b.hud) {
+        ui::Button& pause = menu::IconButton(*b.hud, "PauseButton", "pause",
+                                             {{1.f, 0.f}, {-20.f, 14.f}, {72.f, 72.f}});
+        OnClick(pause, b.level, [self](LevelController& l) { l.Pause(self.get()); });
+    }
+}
+
+void RateUs(SceneObject& canvas, LevelBuild& b) {
+    auto* rate = b.gameController.GetComponent<RateUsController>();
+    SceneObject* w = nullptr;
+    SceneObject& panel =
+        menu::MakePanelRoot(canvas, "rateUsPanel", w, {{0.5f, 0.5f}, {0.f, 0.f}, {660.f, 430.f}});
+    menu::WindowTitle(*w, "Enjoying Dunewhirl?");
+    Label(*w, "Text", "A quick rating helps other drivers find the game.", 28.f,
+          At(50.f, 84.f, 560.f, 80.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+    const Ref<RateUsController> target(rate);
+    auto bind = [target](ui::Button& button, void (RateUsController::*action)()) {
+        button.onClick.AddListener([target, action] {
+            if (target) ((*target).*action)();
+        });
+    };
+    bind(menu::TextButton(*w, "Rate", "Rate now", "green", At(70.f, 200.f, 250.f, 84.f), 32.f),
+         &RateUsController::RateUs);
+    bind(menu::TextButton(*w, "Later", "Later", "blue", At(340.f, 200.f, 250.f, 84.f), 32.f),
+         &RateUsController::Later);
+    bind(menu::CloseButton(*w), &RateUsController::Close);
+    ui::Button& box = ui::MakeButton(*w, "DontAsk", "", At(170.f, 320.f, 52.f, 52.f),
+                                     {"ui/checkbox_off", Color::White(), false});
+    ui::Image& mark =
+        ui::MakeImage(box.gameObject(), "checker", {}, {"ui/checkbox_on", Color::White(), false});
+    mark.rect()->Stretch();
+    mark.raycastTarget = false;
+    mark.gameObject().SetActive(false);
+    bind(box, &RateUsController::Check);
+    Label(*w, "DontAskLabel", "Don't ask me again", 26.f, At(236.f, 320.f, 300.f, 52.f),
+          ui::TextAnchor::MiddleLeft, menu::kInkSoft);
+    if (rate) {
+        rate->rateUsPanel = panel;
+        rate->checker = mark.gameObject();
+    }
+}
+
+}  // namespace
+
+void BuildPanels(LevelBuild& b) {
+    SceneObject& canvas = ui::MakeCanvas(b.scene, "Canvas Panels", 20).gameObject();
+    Pause(canvas, b);
+    GameOver(canvas, b);
+    ContinueOffer(canvas, b);
+    MapFinish(canvas, b);
+    RateUs(canvas, b);
+}
+
+}  // namespace dw

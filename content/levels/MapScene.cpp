@@ -1,0 +1,41 @@
+#include "content/levels/MapScene.h"
+
+#include "content/GameAssets.h"
+#include "content/levels/LevelKit.h"
+#include "content/levels/TrackPlan.h"
+#include "content/levels/TrackScenery.h"
+#include "level/LevelController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace dw {
+namespace {
+
+Color ToColor(Rgba c) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
+}  // namespace
+
+void BuildMapScene(Scene& scene, const GameAssets& assets, int map, Difficulty difficulty) {
+    const MapSpec& spec = MapSpecOf(map);
+    const TrackPlan plan = PlanTrack(spec, difficulty);
+    const ThemeInfo& theme = assets.art.Theme(spec.world);
+    scene.physics().SetGravity({0.f, -spec.gravity});
+
+    LevelBuild b = MakeLevelBuild(scene, assets);
+    b.level.isEasy = difficulty == Difficulty::Easy;
+    BuildTerrain(b, plan, theme, spec.groundFriction);
+    BuildTrackObjects(b, plan);
+    const float startY = plan.SurfaceY(plan.startX);
+    BuildStartLights(b, {plan.startX + 2.6f, startY});
+    // The start is laid so that the camera begins just right of x = 0, where the hill rows
+    // begin and the distance counts from.
+    BuildCamera(b, spec.world,
+                {plan.startX + kCameraLeadX, startY + TrackPlan::kStandHeight + kCameraLeadY},
+                {kCameraLeadX, kCameraLeadY});
+    BuildHud(b, ToColor(theme.progressBar));
+    BuildPanels(b);
+}
+
+}  // namespace dw
