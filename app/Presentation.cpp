@@ -113,6 +113,7 @@ public:
     }
 
     UrlOpener& urls() override { return *urls_; }
+    ui::UiSystem& ui() override { return *ui_; }
 
 private:
     Engine& engine_;

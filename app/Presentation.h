@@ -12,6 +12,9 @@ namespace dw {
 class Engine;
 struct GameAssets;
 class UrlOpener;
+namespace ui {
+class UiSystem;
+}
 
 class Presentation {
 public:
@@ -28,6 +31,8 @@ public:
     /// The pointer and screenshot actions of `--script`.
     virtual ScriptRunner::Hooks ScriptHooks() = 0;
     virtual UrlOpener& urls() = 0;
+    /// The interface system routing pointers; lives as long as this presentation.
+    virtual ui::UiSystem& ui() = 0;
 };
 
 }  // namespace dw

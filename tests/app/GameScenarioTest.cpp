@@ -1,0 +1,297 @@
+// A new player's first session on the build's real scenes, assembled as the application
+// assembles them headless and played only through the interface, the keyboard and the
+// driving bot: first launch, tutorial, a car bought and chosen, a map bought, a hard run
+// with a crash after a checkpoint continued with gears, the finish, and the quit back to a
+// menu that shows the run and the won toolbox.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Presentation.h"
+#include "content/BuildSettings.h"
+#include "content/GameScenes.h"
+#include "content/autodrive/DrivingBot.h"
+#include "level/CheckpointController.h"
+#include "level/CoinController.h"
+#include "level/LevelController.h"
+#include "level/RunScore.h"
+#include "level/ScoreController.h"
+#include "menu/MenuFixture.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/Sdks.h"
+#include "platform/sdk/ads/ScriptedAdSdk.h"
+#include "platform/sdk/notifications/FakeNotificationScheduler.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// The application's headless assembly: the build's scene table, the null presentation
+// (render pipeline, interface, mixer), the scripted advertising SDK and a fixed clock
+// that moves with the frames, as the game loop moves it.
+class Game {
+  public:
+    Game() {
+        clock.Set(DateTime::FromParts(2027, 5, 4, 18, 30, 0));
+        seeds.Fix(4242);
+        sdks.ads = &ads;
+        engine = std::make_unique<Engine>(MakeGameScenes(test::MenuFixture::Assets()),
+                                          EngineServices{.store = store.get(),
+                                                         .clock = &clock,
+                                                         .seeds = &seeds,
+                                                         .notifications = &notifications,
+                                                         .sdks = &sdks});
+        presentation = Presentation::Create(*engine, test::MenuFixture::Assets(), true);
+        engine->SetUrlOpener(&presentation->urls());
+        bot = std::make_unique<DrivingBot>(*engine, presentation->ui());
+    }
+    ~Game() {
+        engine->Shutdown();
+        engine->SetUrlOpener(nullptr);
+        bot.reset();
+        presentation.reset();
+        engine.reset();  // frees the advertisements before their SDK
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->Frame(kFrame);
+            clock.Advance(TimeSpan::FromSeconds(engine->time().unscaledDeltaTime));
+        }
+    }
+    void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+    /// Runs frames until `done` holds, at most `seconds` of frames; false on time-out.
+    template <class F>
+    bool RunUntil(F done, double seconds) {
+        for (int i = 0; i < std::lround(seconds / kFrame); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    /// The bot plays until `done` holds (frames of `seconds` at most).
+    template <class F>
+    bool DriveUntil(F done, double seconds) {
+        for (int i = 0; i < std::lround(seconds / kFrame); ++i) {
+            if (done()) return true;
+            bot->BeforeFrame(kFrame);
+            Frames(1);
+        }
+        return done();
+    }
+
+    ::testing::AssertionResult Click(const std::string& path) {
+        if (!presentation->ui().ClickAt(path))
+            return ::testing::AssertionFailure() << "no active widget at " << path;
+        Frames(1);
+        return ::testing::AssertionSuccess();
+    }
+    bool Shown(const std::string& path) const { return engine->FindPath(path) != nullptr; }
+    std::string TextAt(const std::string& path) const {
+        SceneObject* o = engine->FindPath(path);
+        auto* t = o ? o->GetComponent<ui::Text>() : nullptr;
+        return t ? t->text() : "<no text at " + path + ">";
+    }
+    std::string scene() const { return engine->activeScene().name(); }
+    int gears() const { return store->GetInt(keys::kCurrentMoney); }
+
+    std::unique_ptr<Store> store = Store::InMemory();
+    Clock clock;
+    SeedSource seeds{clock};
+    ScriptedAdSdk ads;
+    FakeNotificationScheduler notifications;
+    Sdks sdks;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Presentation> presentation;
+    std::unique_ptr<DrivingBot> bot;
+};
+
+// The tutorial scene is left through its own controls: the stand-in's way back, or the
+// real tutorial driven to its finish and its licence form handed in with a name.
+void FinishTutorial(Game& g) {
+    if (g.Shown("Canvas/BackToMenu")) {
+        ASSERT_TRUE(g.Click("Canvas/BackToMenu"));
+    } else {
+        auto formShown = [&] {
+            SceneObject* form = g.engine->Find("driverLicence");
+            return form && form->activeInHierarchy();
+        };
+        ASSERT_TRUE(g.DriveUntil(formShown, 180.0)) << "the bot reaches the tutorial's finish";
+        const std::string form = g.engine->Find("driverLicence")->Path();
+        SceneObject* field = g.engine->Find("NameField");
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(g.Click(field->Path()));
+        g.engine->input().PushText("Sandy");
+        g.Frames(1);
+        SceneObject* submit = g.engine->Find("Submit");
+        ASSERT_NE(submit, nullptr);
+        ASSERT_TRUE(g.Click(submit->Path()));
+        EXPECT_EQ(g.store->GetString(keys::kPlayerName), "Sandy");
+    }
+    g.Frames(2);
+}
+
+TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
+    const std::string panels = "Canvas Panels/";
+    const std::string offer = panels + "WatchAdPanel/Window/";
+    Game g;
+
+    // First launch on an empty store: the lists are written and the tutorial is asked for.
+    g.engine->LoadSceneNow(scenes::kMainMenu);
+    g.Frames(1);
+    EXPECT_EQ(g.store->GetInt(keys::kFirstLaunch, -1), 0);
+    EXPECT_EQ(g.store->GetString(keys::kUnlockedCars), "1|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(g.store->GetString(keys::kUnlockedMaps), "1|0|0|0|0|0|0|0");
+    EXPECT_EQ(g.store->GetString(keys::kDifficultyMode), "easy");
+    ASSERT_EQ(g.scene(), scenes::kTutorial);
+
+    // Gears arrive while the player is in the tutorial; the menu shows them at its start.
+    g.store->SetInt(keys::kCurrentMoney, 6500);
+    FinishTutorial(g);
+    ASSERT_EQ(g.scene(), "MainMenu");
+    EXPECT_EQ(g.store->GetInt(keys::kFirstLaunch), 1);
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Gears/Value"), "6500");
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Oil/Value"), "0");
+    EXPECT_FALSE(g.Shown("Canvas/Home/ToolboxSlots/Slot1/Status")) << "no toolbox yet";
+
+    // The garage: car 3 bought for 5000 gears and chosen.
+    ASSERT_TRUE(g.Click("Canvas/Home/CarStage/Garage"));
+    ASSERT_TRUE(g.Click("Canvas/vehiclesPanel/Window/Cars/Car3/Buy/BuyButton"));
+    EXPECT_EQ(g.gears(), 1500);
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Gears/Value"), "1500");
+    EXPECT_EQ(g.store->GetString(keys::kUnlockedCars), "1|0|0|1|0|0|0|0|0");
+    EXPECT_FALSE(g.Shown("Canvas/vehiclesPanel/Window/Cars/Car3/Buy"));
+    ASSERT_TRUE(g.Shown("Overlay/rateUsPanel")) << "the first purchase asks for a rating";
+    ASSERT_TRUE(g.Click("Overlay/rateUsPanel/Window/Later"));
+    EXPECT_EQ(g.store->GetInt(keys::kLastCheck, -2), 0);
+    ASSERT_TRUE(g.Click("Canvas/vehiclesPanel/Window/Cars/Car3"));
+    EXPECT_EQ(g.store->GetInt(keys::kCarIndex), 3);
+    EXPECT_TRUE(g.Shown("Canvas/Home/CarStage/cars/Car3"));
+    EXPECT_FALSE(g.Shown("Canvas/Home/CarStage/cars/Car0"));
+
+    // The map chooser: map 2 bought for 1000 gears and chosen, hard mode.
+    ASSERT_TRUE(g.Click("Canvas/Home/MapCard/ChangeMap"));
+    ASSERT_TRUE(g.Click("Canvas/mapsPanel/Window/scrollWorlds/World0"));
+    ASSERT_TRUE(g.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map2/Buy/BuyButton"));
+    EXPECT_EQ(g.gears(), 500);
+    EXPECT_EQ(g.store->GetString(keys::kUnlockedMaps), "1|1|0|0|0|0|0|0");
+    EXPECT_FALSE(g.Shown("Overlay/rateUsPanel")) << "put off minutes ago: no reminder due";
+    ASSERT_TRUE(g.Click("Canvas/mapsPanel/Window/scrollWorld1/Maps/Map2"));
+    EXPECT_EQ(g.store->GetInt(keys::kCurrentSelectedMap), 1);
+    EXPECT_TRUE(g.Shown("Canvas/Home/MapCard/maps/Map2"));
+    ASSERT_TRUE(g.Click("Canvas/Home/MapCard/Hard"));
+    EXPECT_EQ(g.store->GetString(keys::kDifficultyMode), "hard");
+
+    // Drive: one oil spent, the loading panel, and map 2's hard scene two seconds later.
+    ASSERT_TRUE(g.Click("Canvas/Home/Drive"));
+    EXPECT_EQ(g.store->GetInt(keys::kTotalOil), -1);
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Oil/Value"), "-1");
+    EXPECT_TRUE(g.Shown("Overlay/loadingPanel"));
+    g.RunFor(1.9);
+    EXPECT_EQ(g.scene(), "MainMenu");
+    g.RunFor(0.2);
+    ASSERT_EQ(g.engine->activeScene().buildIndex(), scenes::kFirstHardMap + 1);
+    g.Frames(1);
+    LevelController* level = LevelController::_instance.get();
+    ASSERT_NE(level, nullptr);
+    SceneObject& gc = level->gameObject();
+    ScoreController& score = *gc.GetComponent<ScoreController>();
+    CheckpointController& checkpoints = *gc.GetComponent<CheckpointController>();
+    EXPECT_EQ(g.engine->FindWithTag("Player")->name, "Car3");
+    const Vec2 start = g.engine->FindWithTag("StartPosition")->position().xy();
+
+    // The advertising network has an interstitial ready, and no rewarded advertisement.
+    g.ads.SetLoaded(build::kInterstitialUnitId, true);
+
+    // The bot drives through the first checkpoint.
+    ASSERT_TRUE(g.DriveUntil([&] { return checkpoints.lastChecktpoint != start; }, 60.0));
+    const Vec2 checkpoint = checkpoints.lastChecktpoint;
+    const int gearsBeforeCrash = g.gears();
+
+    // Then the player holds the tilt back with the gas down until the car lands on its roof.
+    Input& input = g.engine->input();
+    input.KeyDown(Key::Up);
+    input.KeyDown(Key::Left);
+    SceneObject* car = g.engine->FindWithTag("Player");
+    ASSERT_TRUE(g.RunUntil([&] { return !car->activeSelf(); }, 10.0)) << "flipped on its roof";
+    input.KeyUp(Key::Left);
+    input.KeyUp(Key::Up);
+    g.Frames(1);
+    EXPECT_EQ(g.store->GetInt(keys::kFlipsOnRoof), 1);
+    EXPECT_EQ(g.gears(), gearsBeforeCrash + 1) << "a crash pays one gear";
+    ASSERT_TRUE(g.Shown(panels + "WatchAdPanel")) << "a checkpoint was passed: a continue";
+    EXPECT_FALSE(g.Shown(panels + "GameOverPanel"));
+    EXPECT_TRUE(g.Shown(offer + "PayGears")) << "no advertisement loaded: pay with gears";
+    EXPECT_FALSE(g.Shown(offer + "WatchAd"));
+    EXPECT_EQ(g.TextAt(offer + "PayGears/Text"), "100");
+    EXPECT_EQ(g.engine->timeScale(), 0.f);
+
+    // Paying puts the car back at the checkpoint, running again.
+    const float timeAtCrash = score.time;
+    ASSERT_TRUE(g.Click(offer + "PayGears"));
+    EXPECT_EQ(g.gears(), gearsBeforeCrash + 1 - 100);
+    EXPECT_FALSE(g.Shown(panels + "WatchAdPanel"));
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_LT(std::abs(car->position().x - checkpoint.x), 0.5f);
+    EXPECT_EQ(g.engine->timeScale(), 1.f);
+    SceneObject* price = level->watchAdPanel->Find("Window/PayGears/Text");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetComponent<ui::Text>()->text(), "500") << "the next continue costs more";
+
+    // The bot finishes the map.
+    ASSERT_TRUE(g.DriveUntil([&] { return g.bot->finished(); }, 150.0));
+    EXPECT_TRUE(g.Shown(panels + "MapFinishPanel"));
+    EXPECT_EQ(g.engine->timeScale(), 0.f);
+    EXPECT_GT(score.time, timeAtCrash) << "the run's clock carried on after the continue";
+    const int chest = g.store->GetInt(keys::Chest(1));
+    EXPECT_GE(chest, 1);
+    EXPECT_LE(chest, 3);
+    EXPECT_FALSE(g.store->HasKey(keys::Chest(2)));
+    EXPECT_EQ(g.ads.record(build::kInterstitialUnitId).shows, 1)
+        << "the finish shows the interstitial";
+    g.Frames(10);
+    EXPECT_EQ(g.engine->timeScale(), 0.f) << "frozen behind the panel";
+
+    // Quit records the run and leaves for the menu.
+    EXPECT_FALSE(g.Shown(panels + "rateUsPanel")) << "put off minutes ago: no reminder due";
+    const float finalScore = score.finalScore, distance = score.distance;
+    const int coins = gc.GetComponent<CoinController>()->coins;
+    const int gearsAtFinish = g.gears();
+    ASSERT_TRUE(g.Click(panels + "MapFinishPanel/Window/Quit"));
+    g.Frames(3);
+    ASSERT_EQ(g.scene(), "MainMenu");
+
+    const int expectedGears = gearsAtFinish + coins + runscore::ScoreBonusGears(finalScore);
+    EXPECT_EQ(g.gears(), expectedGears);
+    EXPECT_FLOAT_EQ(g.store->GetFloat("mapHard2HighScore"), finalScore);
+    EXPECT_FLOAT_EQ(g.store->GetFloat(keys::kTotalDistanceDriven), distance);
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Gears/Value"), std::to_string(expectedGears));
+    EXPECT_EQ(g.TextAt("Canvas/TopBar/Oil/Value"), "-1");
+    EXPECT_EQ(g.TextAt("Canvas/Home/ToolboxSlots/Slot1/Status"), "Start Opening!");
+    EXPECT_FALSE(g.Shown("Canvas/Home/ToolboxSlots/Slot2/Status"));
+
+    ASSERT_TRUE(g.Click("Canvas/TopBar/Stats"));
+    const std::string stats = "Canvas/statsPanel/Window/";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", distance);
+    EXPECT_EQ(g.TextAt(stats + "Lifetime/totalDistanceRow/totalDistance"), text);
+    EXPECT_EQ(g.TextAt(stats + "Lifetime/totalFlipsOnRoofRow/totalFlipsOnRoof"), "1");
+    std::snprintf(text, sizeof text, "High score: %.0f", finalScore);
+    EXPECT_EQ(g.TextAt(stats + "HighScores/map2HighScoreRow/map2HighScore"), text);
+    EXPECT_EQ(g.TextAt(stats + "HighScores/map1HighScoreRow/map1HighScore"), "High score: 0");
+}
+
+}  // namespace
+}  // namespace dw
