@@ -55,12 +55,10 @@ class Game {
                                                          .sdks = &sdks});
         presentation = Presentation::Create(*engine, test::MenuFixture::Assets(), true);
         engine->SetUrlOpener(&presentation->urls());
-        bot = std::make_unique<DrivingBot>(*engine, presentation->ui());
     }
     ~Game() {
         engine->Shutdown();
         engine->SetUrlOpener(nullptr);
-        bot.reset();
         presentation.reset();
         engine.reset();  // frees the advertisements before their SDK
     }
@@ -81,15 +79,20 @@ class Game {
         }
         return done();
     }
-    /// The bot plays until `done` holds (frames of `seconds` at most).
+    /// `bot` plays until `done` holds (frames of `seconds` at most).
     template <class F>
-    bool DriveUntil(F done, double seconds) {
+    bool DriveUntil(DrivingBot& bot, F done, double seconds) {
         for (int i = 0; i < std::lround(seconds / kFrame); ++i) {
             if (done()) return true;
-            bot->BeforeFrame(kFrame);
+            bot.BeforeFrame(kFrame);
             Frames(1);
         }
         return done();
+    }
+    /// Lifts every key a bot may have left held.
+    void ReleaseDrivingKeys() {
+        for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space, Key::Q})
+            engine->input().KeyUp(k);
     }
 
     ::testing::AssertionResult Click(const std::string& path) {
@@ -115,7 +118,6 @@ class Game {
     Sdks sdks;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Presentation> presentation;
-    std::unique_ptr<DrivingBot> bot;
 };
 
 // The tutorial scene is left through its own controls: the stand-in's way back, or the
@@ -124,21 +126,19 @@ void FinishTutorial(Game& g) {
     if (g.Shown("Canvas/BackToMenu")) {
         ASSERT_TRUE(g.Click("Canvas/BackToMenu"));
     } else {
-        auto formShown = [&] {
-            SceneObject* form = g.engine->Find("driverLicence");
-            return form && form->activeInHierarchy();
-        };
-        ASSERT_TRUE(g.DriveUntil(formShown, 180.0)) << "the bot reaches the tutorial's finish";
-        const std::string form = g.engine->Find("driverLicence")->Path();
-        SceneObject* field = g.engine->Find("NameField");
-        ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(g.Click(field->Path()));
+        DrivingBot bot(*g.engine, g.presentation->ui());
+        auto form = [&] { return g.engine->Find("driverLicence"); };
+        ASSERT_TRUE(g.DriveUntil(
+            bot, [&] { return form() != nullptr; }, 180.0))
+            << "the bot reaches the tutorial's finish";
+        g.ReleaseDrivingKeys();
+        const std::string window = form()->Path() + "/Window/";
+        ASSERT_TRUE(g.Click(window + "Card/NameField"));
         g.engine->input().PushText("Sandy");
         g.Frames(1);
-        SceneObject* submit = g.engine->Find("Submit");
-        ASSERT_NE(submit, nullptr);
-        ASSERT_TRUE(g.Click(submit->Path()));
+        ASSERT_TRUE(g.Click(window + "Submit"));
         EXPECT_EQ(g.store->GetString(keys::kPlayerName), "Sandy");
+        EXPECT_EQ(g.store->GetString(keys::kLicenceDate), "5/4/2027");
     }
     g.Frames(2);
 }
@@ -216,7 +216,9 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     g.ads.SetLoaded(build::kInterstitialUnitId, true);
 
     // The bot drives through the first checkpoint.
-    ASSERT_TRUE(g.DriveUntil([&] { return checkpoints.lastChecktpoint != start; }, 60.0));
+    DrivingBot bot(*g.engine, g.presentation->ui());
+    ASSERT_TRUE(g.DriveUntil(
+        bot, [&] { return checkpoints.lastChecktpoint != start; }, 60.0));
     const Vec2 checkpoint = checkpoints.lastChecktpoint;
     const int gearsBeforeCrash = g.gears();
 
@@ -246,12 +248,15 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     EXPECT_TRUE(car->activeSelf());
     EXPECT_LT(std::abs(car->position().x - checkpoint.x), 0.5f);
     EXPECT_EQ(g.engine->timeScale(), 1.f);
+    EXPECT_EQ(g.TextAt("Canvas HUD/MoneyPill/Value"), std::to_string(g.gears()));
     SceneObject* price = level->watchAdPanel->Find("Window/PayGears/Text");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->GetComponent<ui::Text>()->text(), "500") << "the next continue costs more";
 
     // The bot finishes the map.
-    ASSERT_TRUE(g.DriveUntil([&] { return g.bot->finished(); }, 150.0));
+    ASSERT_TRUE(g.DriveUntil(
+        bot, [&] { return bot.finished(); }, 150.0));
+    EXPECT_EQ(bot.crashes(), 0) << "the bot itself drove clean";
     EXPECT_TRUE(g.Shown(panels + "MapFinishPanel"));
     EXPECT_EQ(g.engine->timeScale(), 0.f);
     EXPECT_GT(score.time, timeAtCrash) << "the run's clock carried on after the continue";
@@ -266,7 +271,7 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
 
     // Quit records the run and leaves for the menu.
     EXPECT_FALSE(g.Shown(panels + "rateUsPanel")) << "put off minutes ago: no reminder due";
-    const float finalScore = score.finalScore, distance = score.distance;
+    const float finalScore = score.finalScore, distance = score.distance, time = score.time;
     const int coins = gc.GetComponent<CoinController>()->coins;
     const int gearsAtFinish = g.gears();
     ASSERT_TRUE(g.Click(panels + "MapFinishPanel/Window/Quit"));
@@ -287,6 +292,13 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", distance);
     EXPECT_EQ(g.TextAt(stats + "Lifetime/totalDistanceRow/totalDistance"), text);
+    std::snprintf(text, sizeof text, "%.2f", finalScore);
+    EXPECT_EQ(g.TextAt(stats + "Lifetime/totalScoreRow/totalScore"), text);
+    EXPECT_EQ(g.TextAt(stats + "Lifetime/totalMoneyRow/totalMoney"), std::to_string(coins));
+    const int seconds = static_cast<int>(time);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    EXPECT_EQ(g.TextAt(stats + "Lifetime/totalTimeRow/totalTime"), text);
     EXPECT_EQ(g.TextAt(stats + "Lifetime/totalFlipsOnRoofRow/totalFlipsOnRoof"), "1");
     std::snprintf(text, sizeof text, "High score: %.0f", finalScore);
     EXPECT_EQ(g.TextAt(stats + "HighScores/map2HighScoreRow/map2HighScore"), text);
