@@ -264,6 +264,17 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     EXPECT_GE(chest, 1);
     EXPECT_LE(chest, 3);
     EXPECT_FALSE(g.store->HasKey(keys::Chest(2)));
+    {
+        const std::string results = panels + "MapFinishPanel/Window/Results/";
+        char line[64];
+        std::snprintf(line, sizeof line, "Distance: %.0f meters", score.distance);
+        EXPECT_EQ(g.TextAt(results + "Distance"), line);
+        std::snprintf(line, sizeof line, "Score: %.0f", score.finalScore);
+        EXPECT_EQ(g.TextAt(results + "Score"), line);
+        EXPECT_EQ(g.TextAt(results + "Gears"),
+                  "Gears: " + std::to_string(gc.GetComponent<CoinController>()->coins));
+        EXPECT_GT(gc.GetComponent<CoinController>()->coins, 0);
+    }
     EXPECT_EQ(g.ads.record(build::kInterstitialUnitId).shows, 1)
         << "the finish shows the interstitial";
     g.Frames(10);
