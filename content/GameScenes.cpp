@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/daily/DailyScenes.h"
 #include "content/levels/MapScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/showcase/Showcase.h"
@@ -10,15 +11,6 @@
 #include "platform/core/Scene.h"
 
 namespace dw {
-namespace {
-
-// Scenes whose content has not been authored yet hold a single named object, so the
-// table's names and indices are fixed from the start.
-SceneBuilder Placeholder(std::string name) {
-    return [name](Scene& scene) { scene.CreateObject(name); };
-}
-
-}  // namespace
 
 SceneTable MakeGameScenes(const GameAssets& assets) {
     SceneTable table;
@@ -32,10 +24,13 @@ SceneTable MakeGameScenes(const GameAssets& assets) {
         }
     }
     table.Add(scenes::kTutorial, BuildTutorialPlaceholder);
-    for (int n = 1; n <= 5; ++n) {
-        const std::string name = "Daily" + std::to_string(n);
-        table.Add(name, Placeholder(name));
-    }
+    using ChallengeBuilder = void (*)(Scene&, const GameAssets&);
+    const ChallengeBuilder challenges[5] = {BuildTyreChallenge, BuildPlatformChallenge,
+                                            BuildIceChallenge, BuildSpinnerChallenge,
+                                            BuildMoonChallenge};
+    for (int n = 1; n <= 5; ++n)
+        table.Add("Daily" + std::to_string(n),
+                  [&assets, build = challenges[n - 1]](Scene& scene) { build(scene, assets); });
     RegisterShowcase(table, assets.art);
     return table;
 }
