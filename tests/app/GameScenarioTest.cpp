@@ -1,8 +1,8 @@
 // A new player's first session on the build's real scenes, assembled as the application
 // assembles them headless and played only through the interface, the keyboard and the
 // driving bot: first launch, tutorial, a car bought and chosen, a map bought, a hard run
-// with a crash after a checkpoint continued with gears, the finish, and the quit back to a
-// menu that shows the run and the won toolbox.
+// with a crash after a checkpoint continued with gears, the finish, the quit back to a
+// menu that shows the run and the won toolbox, and the game closed and opened again.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
+#include "support/TempDir.h"
 
 namespace dw {
 namespace {
@@ -43,8 +44,8 @@ constexpr float kFrame = 1.f / 60.f;
 // that moves with the frames, as the game loop moves it.
 class Game {
   public:
-    Game() {
-        clock.Set(DateTime::FromParts(2027, 5, 4, 18, 30, 0));
+    Game(const std::filesystem::path& dataDir, DateTime now) : store(Store::Open(dataDir)) {
+        clock.Set(now);
         seeds.Fix(4242);
         sdks.ads = &ads;
         engine = std::make_unique<Engine>(MakeGameScenes(test::MenuFixture::Assets()),
@@ -56,8 +57,13 @@ class Game {
         presentation = Presentation::Create(*engine, test::MenuFixture::Assets(), true);
         engine->SetUrlOpener(&presentation->urls());
     }
-    ~Game() {
+    ~Game() { Close(); }
+
+    /// The orderly end of the application: every quit hook, then the store saved.
+    void Close() {
+        if (!engine) return;
         engine->Shutdown();
+        store->Save();
         engine->SetUrlOpener(nullptr);
         presentation.reset();
         engine.reset();  // frees the advertisements before their SDK
@@ -110,7 +116,7 @@ class Game {
     std::string scene() const { return engine->activeScene().name(); }
     int gears() const { return store->GetInt(keys::kCurrentMoney); }
 
-    std::unique_ptr<Store> store = Store::InMemory();
+    std::unique_ptr<Store> store;
     Clock clock;
     SeedSource seeds{clock};
     ScriptedAdSdk ads;
@@ -146,7 +152,8 @@ void FinishTutorial(Game& g) {
 TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     const std::string panels = "Canvas Panels/";
     const std::string offer = panels + "WatchAdPanel/Window/";
-    Game g;
+    test::TempDir dir;
+    Game g(dir.path(), DateTime::FromParts(2027, 5, 4, 18, 30, 0));
 
     // First launch on an empty store: the lists are written and the tutorial is asked for.
     g.engine->LoadSceneNow(scenes::kMainMenu);
@@ -314,6 +321,25 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     std::snprintf(text, sizeof text, "High score: %.0f", finalScore);
     EXPECT_EQ(g.TextAt(stats + "HighScores/map2HighScoreRow/map2HighScore"), text);
     EXPECT_EQ(g.TextAt(stats + "HighScores/map1HighScoreRow/map1HighScore"), "High score: 0");
+
+    // The menu's quit control closes the game; opened again, the menu shows what was kept.
+    ASSERT_TRUE(g.Click("Canvas/statsPanel/Window/Back"));
+    ASSERT_TRUE(g.Click("Canvas/TopBar/Quit"));
+    EXPECT_TRUE(g.engine->quitRequested());
+    const DateTime later = g.clock.Now();
+    g.Close();
+
+    Game again(dir.path(), later);
+    again.engine->LoadSceneNow(scenes::kMainMenu);
+    again.Frames(1);
+    ASSERT_EQ(again.scene(), "MainMenu") << "no tutorial for a returning player";
+    EXPECT_EQ(again.TextAt("Canvas/TopBar/Gears/Value"), std::to_string(expectedGears));
+    EXPECT_EQ(again.TextAt("Canvas/TopBar/Oil/Value"), "-1");
+    EXPECT_EQ(again.TextAt("Canvas/Home/ToolboxSlots/Slot1/Status"), "Start Opening!");
+    EXPECT_TRUE(again.Shown("Canvas/Home/CarStage/cars/Car3"));
+    EXPECT_TRUE(again.Shown("Canvas/Home/MapCard/maps/Map2"));
+    EXPECT_EQ(again.store->GetInt(keys::Chest(1)), chest);
+    EXPECT_FLOAT_EQ(again.store->GetFloat("mapHard2HighScore"), finalScore);
 }
 
 }  // namespace
