@@ -35,7 +35,7 @@ MapSpec Meadow() {
                 {Climb, 45, -3.5f, 0, kNone, B},
                 {Hill, 60, 6.0f, 0, kCoins | kRockfall, H},
                 {Kicker, 30, 1.2f, 1.0f, kAirCoins | kSlowMo, B},
-                {Rolling, 60, 1.6f, 6, kCrates, H},
+                {Rolling, 60, 1.1f, 6, kCrates, H},
                 {Hill, 50, 4.5f, 0, kCoins, B},
                 {Climb, 50, 5.0f, 0, kBoost, H},
                 {Kicker, 35, 1.8f, 2.0f, kAirCoins | kPrize, H},
@@ -187,7 +187,7 @@ MapSpec Canyon() {
             .groundFriction = 0.95f,
             .roughness = {0.03f, 0.16f},
             .hardHeight = 1.35f,
-            .checkpointEvery = {110.f, 220.f},
+            .checkpointEvery = {90.f, 200.f},
             .sections = {
                 {Valley, 40, 3.0f, 0, kAirCoins, B},
                 {Steps, 30, 2.4f, 3, kCoins, B},

@@ -1,0 +1,46 @@
+// The driving bot plays a real map to the finish through the car's controls only.
+
+#include <gtest/gtest.h>
+
+#include "LevelAssets.h"
+#include "content/autodrive/Autodrive.h"
+#include "platform/store/Store.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+TEST(Autodrive, FinishesAnEasyMapWithTheStarterCar) {
+    auto store = Store::InMemory();
+    const AutodriveResult r =
+        RunAutodrive(test::LevelAssets(), *store, {.map = 7, .difficulty = Difficulty::Easy});
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.crashes, 0);
+    EXPECT_GT(r.distance, 250.f);
+    EXPECT_GT(r.time, 20.f);
+    EXPECT_GT(r.coins, 0);
+    EXPECT_GT(r.score, 0);
+    // Run like a player's: the menu's choices in the store, gears from the coins on top.
+    EXPECT_EQ(store->GetInt(keys::kCarIndex), 0);
+    EXPECT_EQ(store->GetString(keys::kDifficultyMode), "easy");
+    EXPECT_GE(store->GetInt(keys::kCurrentMoney), 1000000 + r.coins);
+}
+
+TEST(Autodrive, JsonLineCarriesEveryField) {
+    const AutodriveResult r{.map = 3,
+                            .difficulty = Difficulty::Hard,
+                            .car = 5,
+                            .finished = true,
+                            .time = 61.256f,
+                            .distance = 512.34f,
+                            .score = 2400,
+                            .coins = 31,
+                            .crashes = 2,
+                            .frames = 4100};
+    EXPECT_EQ(r.Json(),
+              "{\"map\":3,\"difficulty\":\"hard\",\"car\":5,\"finished\":true,\"time\":61.26,"
+              "\"distance\":512.3,\"score\":2400,\"coins\":31,\"crashes\":2,\"frames\":4100}");
+}
+
+}  // namespace
+}  // namespace dw
