@@ -29,11 +29,12 @@ struct Row {
     int order;
 };
 
-// Far rows sit higher and smaller; every row's bottom edge stays below the view.
+// Far rows stand higher; the near row's bottom edge stays below the view and hides the
+// others' edges.
 constexpr Row kRows[3] = {
-    {"HillsFar", 100.f, 0.85f, 3.9f, -30},
-    {"HillsMid", 40.f, 1.0f, 4.9f, -29},
-    {"HillsNear", 20.f, 1.15f, 5.9f, -28},
+    {"HillsFar", 100.f, 1.0f, 3.0f, -30},
+    {"HillsMid", 40.f, 1.05f, 4.0f, -29},
+    {"HillsNear", 20.f, 1.1f, 4.9f, -28},
 };
 
 Color ToColor(Rgba c) {
@@ -64,8 +65,8 @@ void BuildCamera(LevelBuild& b, int world, Vec2 at, Vec2 offset) {
     skyObject.SetLocalPosition({0.f, 0.f, 10.f});
     skyObject.AddComponent<SpriteRenderer>(sky, kSkyOrder);
     SceneObject& sun = b.scene.CreateObject("Sun", &cameraObject);
-    sun.SetLocalPosition({kViewHalfHeight * 0.5f, kViewHalfHeight * 0.5f, 10.f});
-    sun.SetLocalScale({0.9f, 0.9f, 1.f});
+    sun.SetLocalPosition({kViewHalfHeight * 0.35f, kViewHalfHeight * 0.62f, 10.f});
+    sun.SetLocalScale({0.65f, 0.65f, 1.f});
     sun.AddComponent<SpriteRenderer>(ArtSprite(art, theme.skyObject), kSkyOrder + 1);
 
     for (int i = 0; i < 3; ++i) {

@@ -88,11 +88,11 @@ void Progress(SceneObject& hud, LevelBuild& b, Color color) {
 
 void TopRight(SceneObject& hud, LevelBuild& b) {
     ui::Image& stats = ui::MakeImage(
-        hud, "StatsPanel", {{1.f, 0.f}, {-104.f, 14.f}, {270.f, 128.f}}, {"ui/panel_dark"});
+        hud, "StatsPanel", {{1.f, 0.f}, {-104.f, 10.f}, {290.f, 150.f}}, {"ui/panel_dark"});
     stats.raycastTarget = false;
     SceneObject& s = stats.gameObject();
     auto line = [&](const char* name, int row, const char* text) -> ui::Text& {
-        ui::Text& t = HudLabel(s, name, At(18.f, 8.f + row * 28.f, 240.f, 26.f), 20.f);
+        ui::Text& t = HudLabel(s, name, At(20.f, 15.f + row * 30.f, 256.f, 28.f), 20.f);
         t.SetText(text);
         return t;
     };

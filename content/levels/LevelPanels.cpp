@@ -6,6 +6,7 @@
 
 #include "content/levels/LevelKit.h"
 #include "content/menu/MenuKit.h"
+#include "content/menu/SoundButtonLook.h"
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
@@ -43,10 +44,12 @@ Results MakeResults(SceneObject& window, const std::string& title, Color titleCo
     ui::Text& t = Label(group, "Title", title, 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}},
                         ui::TextAnchor::MiddleCenter, titleColor);
     t.SetBold(true);
-    auto line = [&](const char* name, float y) -> ui::Text& {
-        return Label(group, name, "", 30.f, {{0.5f, 0.f}, {0.f, y}, {520.f, 40.f}});
+    // The controllers rewrite these as the run goes; they start at the run's zeros.
+    auto line = [&](const char* name, float y, const char* text) -> ui::Text& {
+        return Label(group, name, text, 30.f, {{0.5f, 0.f}, {0.f, y}, {520.f, 40.f}});
     };
-    return {group, line("Distance", 96.f), line("Score", 138.f), line("Gears", 180.f)};
+    return {group, line("Distance", 96.f, "Distance: 0 meters"), line("Score", 138.f, "Score: 0"),
+            line("Gears", 180.f, "Gears: 0")};
 }
 
 SceneObject& Window(SceneObject& canvas, const std::string& name, float height) {
@@ -86,21 +89,21 @@ void MapFinish(SceneObject& canvas, LevelBuild& b) {
 }
 
 void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
-    SceneObject& w = Window(canvas, "WatchAdPanel", 420.f);
-    SceneObject& offer = ui::MakeRectObject(w, "Offer", At(0.f, 0.f, 640.f, 200.f));
+    SceneObject& w = Window(canvas, "WatchAdPanel", 330.f);
+    SceneObject& offer = ui::MakeRectObject(w, "Offer", At(0.f, 0.f, 640.f, 190.f));
     Label(offer, "Title", "KEEP GOING?", 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}})
         .SetBold(true);
     Label(offer, "Text", "Carry on from the last checkpoint.", 30.f,
-          {{0.5f, 0.f}, {0.f, 100.f}, {560.f, 80.f}}, ui::TextAnchor::MiddleCenter, menu::kInkSoft);
-    OnClick(menu::TextButton(w, "Skip", "NO THANKS", "red", At(60.f, 296.f, 250.f, 90.f), 30.f),
+          {{0.5f, 0.f}, {0.f, 96.f}, {560.f, 60.f}}, ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+    OnClick(menu::TextButton(w, "Skip", "NO THANKS", "red", At(60.f, 196.f, 250.f, 90.f), 30.f),
             b.level, [](LevelController& l) { l.Skip(); });
     ui::Button& watch =
-        menu::TextButton(w, "WatchAd", "   WATCH", "purple", At(330.f, 296.f, 250.f, 90.f), 30.f);
+        menu::TextButton(w, "WatchAd", "   WATCH", "purple", At(330.f, 196.f, 250.f, 90.f), 30.f);
     menu::Picture(watch.gameObject(), "Icon", "icon/video", At(20.f, 14.f, 56.f, 56.f));
     OnClick(watch, b.level, [](LevelController& l) { l.AdWatchAndRetry(); });
     // The price element: its first child is the caption that shows the price.
     ui::Button& pay =
-        menu::TextButton(w, "PayGears", "100", "green", At(330.f, 296.f, 250.f, 90.f), 34.f);
+        menu::TextButton(w, "PayGears", "100", "green", At(330.f, 196.f, 250.f, 90.f), 34.f);
     menu::Picture(pay.gameObject(), "Gear", "gear_icon", At(22.f, 12.f, 60.f, 60.f));
     OnClick(pay, b.level, [](LevelController& l) { l.AdWatchAndRetry(); });
     b.level.watchAdPanel = w.parent();
@@ -117,11 +120,12 @@ void Pause(SceneObject& canvas, LevelBuild& b) {
             b.level, [](LevelController& l) { l.Retry(); });
     OnClick(menu::TextButton(w, "Quit", "MENU", "blue", At(330.f, 210.f, 250.f, 88.f), 30.f),
             b.level, [](LevelController& l) { l.Quit(); });
-    OnClick(menu::IconButton(w, "Sound", "sound_on", At(190.f, 330.f, 96.f, 96.f)), b.level,
-            [](LevelController& l) { l.MusicOnOff(); });
+    ui::Button& sound = menu::IconButton(w, "Sound", "sound_on", At(110.f, 330.f, 96.f, 96.f));
+    sound.gameObject().AddComponent<SoundButtonLook>();
+    OnClick(sound, b.level, [](LevelController& l) { l.MusicOnOff(); });
     // Lifts a car stuck on its side by a metre; it drops back when the game resumes.
-    OnClick(menu::IconButton(w, "LiftCar", "next", At(354.f, 330.f, 96.f, 96.f)), b.level,
-            [](LevelController& l) { l.ResetCarPosition(); });
+    OnClick(menu::TextButton(w, "LiftCar", "LIFT CAR", "teal", At(250.f, 334.f, 280.f, 88.f), 30.f),
+            b.level, [](LevelController& l) { l.ResetCarPosition(); });
     if (b.hud) {
         ui::Button& pause = menu::IconButton(*b.hud, "PauseButton", "pause",
                                              {{1.f, 0.f}, {-20.f, 14.f}, {72.f, 72.f}});
