@@ -227,7 +227,9 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     ASSERT_TRUE(g.DriveUntil(
         bot, [&] { return checkpoints.lastChecktpoint != start; }, 60.0));
     const Vec2 checkpoint = checkpoints.lastChecktpoint;
-    const int gearsBeforeCrash = g.gears();
+    const int gearsBeforeFlip = g.gears();
+    const CoinController& coinCount = *gc.GetComponent<CoinController>();
+    const int coinsBeforeFlip = coinCount.currentCoins;
 
     // Then the player holds the tilt back with the gas down until the car lands on its roof.
     Input& input = g.engine->input();
@@ -239,6 +241,8 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     input.KeyUp(Key::Up);
     g.Frames(1);
     EXPECT_EQ(g.store->GetInt(keys::kFlipsOnRoof), 1);
+    // Coins the car picks up on its way over are paid as they are collected.
+    const int gearsBeforeCrash = gearsBeforeFlip + coinCount.currentCoins - coinsBeforeFlip;
     EXPECT_EQ(g.gears(), gearsBeforeCrash + 1) << "a crash pays one gear";
     ASSERT_TRUE(g.Shown(panels + "WatchAdPanel")) << "a checkpoint was passed: a continue";
     EXPECT_FALSE(g.Shown(panels + "GameOverPanel"));
