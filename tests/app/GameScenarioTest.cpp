@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Presentation.h"
+#include "audio/SoundController.h"
 #include "content/BuildSettings.h"
 #include "content/GameScenes.h"
 #include "content/autodrive/DrivingBot.h"
@@ -21,6 +22,7 @@
 #include "level/RunScore.h"
 #include "level/ScoreController.h"
 #include "menu/MenuFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -299,6 +301,10 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     ASSERT_TRUE(g.Click(panels + "MapFinishPanel/Window/Quit"));
     g.Frames(3);
     ASSERT_EQ(g.scene(), "MainMenu");
+    EXPECT_EQ(g.engine->timeScale(), 1.f);
+    ASSERT_NE(SoundController::Instance(), nullptr);
+    EXPECT_TRUE(SoundController::Instance()->menuSound->isPlaying());
+    EXPECT_FALSE(SoundController::Instance()->worldOneMusic->isPlaying());
 
     const int expectedGears = gearsAtFinish + coins + runscore::ScoreBonusGears(finalScore);
     EXPECT_EQ(g.gears(), expectedGears);
