@@ -197,6 +197,16 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     EXPECT_EQ(g.TextAt("Canvas/TopBar/Gears/Value"), std::to_string(gears));
     EXPECT_EQ(g.TextAt("Canvas/TopBar/Oil/Value"), "0");
     EXPECT_FALSE(g.Shown("Canvas/Home/ToolboxSlots/Slot1/Status")) << "no toolbox yet";
+    if (g.store->HasKey(keys::kPlayerName)) {
+        // The licence handed in at the tutorial's finish, on the menu's card.
+        ASSERT_TRUE(g.Click("Canvas/TopBar/Settings"));
+        ASSERT_TRUE(g.Click("Canvas/settingsPanel/Window/Licence"));
+        EXPECT_EQ(g.TextAt("Canvas/LicencePanel/Window/Card/NameLine"), "Name: Sandy");
+        EXPECT_EQ(g.TextAt("Canvas/LicencePanel/Window/Card/DateLine"), "Date: 5/4/2027");
+        ASSERT_TRUE(g.Click("Canvas/LicencePanel/Window/Back"));
+        ASSERT_TRUE(g.Click("Canvas/settingsPanel/Window/Back"))
+            << "the card goes back to settings";
+    }
 
     // The garage: car 3 bought for 5000 gears and chosen.
     ASSERT_TRUE(g.Click("Canvas/Home/CarStage/Garage"));
