@@ -60,6 +60,7 @@ void TopLeft(SceneObject& hud, LevelBuild& b) {
         menu::BalancePill(hud, "MoneyPill", "gear_icon", {{0.f, 0.f}, {22.f, 14.f}, {210.f, 52.f}});
     money.gameObject().tag = tags::kHUDMoneyText;
     b.score.moneyText = money;
+    b.level.moneyText = money;
     ui::Image& run = ui::MakeImage(hud, "RunPanel", At(22.f, 74.f, 250.f, 64.f), {"ui/panel_dark"});
     run.raycastTarget = false;
     // The controllers write these only when they change: they start with the run's zeros.

@@ -1,6 +1,7 @@
 #include "content/levels/MapScene.h"
 
 #include "content/GameAssets.h"
+#include "content/MapWorlds.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/TrackPlan.h"
 #include "content/levels/TrackScenery.h"
@@ -20,7 +21,8 @@ Color ToColor(Rgba c) {
 void BuildMapScene(Scene& scene, const GameAssets& assets, int map, Difficulty difficulty) {
     const MapSpec& spec = MapSpecOf(map);
     const TrackPlan plan = PlanTrack(spec, difficulty);
-    const ThemeInfo& theme = assets.art.Theme(spec.world);
+    const int world = WorldOfMap(map - 1);
+    const ThemeInfo& theme = assets.art.Theme(world);
     scene.physics().SetGravity({0.f, -spec.gravity});
 
     LevelBuild b = MakeLevelBuild(scene, assets);
@@ -31,7 +33,7 @@ void BuildMapScene(Scene& scene, const GameAssets& assets, int map, Difficulty d
     BuildStartLights(b, {plan.startX + 2.6f, startY});
     // The start is laid so that the camera begins just right of x = 0, where the hill rows
     // begin and the distance counts from.
-    BuildCamera(b, spec.world,
+    BuildCamera(b, world,
                 {plan.startX + kCameraLeadX, startY + TrackPlan::kStandHeight + kCameraLeadY},
                 {kCameraLeadX, kCameraLeadY});
     BuildHud(b, ToColor(theme.progressBar));

@@ -1,5 +1,5 @@
 #pragma once
-// The authored description of a map: its world, ground and a list of track sections, each
+// The authored description of a map: its ground and a list of track sections, each
 // a terrain shape with the pickups and hazards that go with it. Both difficulty variants
 // come from the same list: hard maps add their own sections, raise every height and lay
 // rougher ground; easy maps skip the hard sections and keep more checkpoints.
@@ -48,8 +48,6 @@ struct Section {
 
 struct MapSpec {
     const char* title = "";
-    /// World 0..4: the look (sky, hills, ground).
-    int world = 0;
     std::uint32_t seed = 1;
     /// Downward pull, m/s².
     float gravity = 9.81f;
@@ -65,6 +63,8 @@ struct MapSpec {
 };
 
 inline constexpr int kMapCount = 8;
+// Each map's world (its sky, hills and ground) is the one the map lists show it in:
+// WorldOfMap in content/MapWorlds.h.
 
 /// Map `map` (1..8, clamped).
 const MapSpec& MapSpecOf(int map);

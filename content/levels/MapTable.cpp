@@ -17,7 +17,6 @@ constexpr Variant H = Variant::HardOnly;
 // Green meadows: rolling ground that teaches the throttle, small hills, one little jump.
 MapSpec Meadow() {
     return {.title = "Meadow Run",
-            .world = 0,
             .seed = 11,
             .groundFriction = 0.9f,
             .roughness = {0.02f, 0.12f},
@@ -47,7 +46,6 @@ MapSpec Meadow() {
 // Windy ridges: long climbs and long descents, valleys to carry speed through.
 MapSpec Ridge() {
     return {.title = "Windmill Ridge",
-            .world = 0,
             .seed = 23,
             .groundFriction = 0.9f,
             .roughness = {0.03f, 0.15f},
@@ -75,7 +73,6 @@ MapSpec Ridge() {
 // Desert dunes: big smooth swells of loose sand and dune jumps.
 MapSpec Dunes() {
     return {.title = "Dune Sea",
-            .world = 1,
             .seed = 37,
             .groundFriction = 0.75f,
             .roughness = {0.02f, 0.1f},
@@ -102,7 +99,6 @@ MapSpec Dunes() {
 // the run early for a driver who flies high enough.
 MapSpec Mesas() {
     return {.title = "Mesa Jumps",
-            .world = 1,
             .seed = 41,
             .groundFriction = 0.85f,
             .roughness = {0.03f, 0.14f},
@@ -130,7 +126,6 @@ MapSpec Mesas() {
 // A glacier: icy ground where the tyres slip, climbs that need a steady foot.
 MapSpec Glacier() {
     return {.title = "Glacier Glide",
-            .world = 2,
             .seed = 53,
             .groundFriction = 0.6f,
             .roughness = {0.02f, 0.1f},
@@ -156,7 +151,6 @@ MapSpec Glacier() {
 // A mountain pass: steep climbs under loose rock.
 MapSpec Pass() {
     return {.title = "Avalanche Pass",
-            .world = 2,
             .seed = 67,
             .groundFriction = 0.8f,
             .roughness = {0.03f, 0.16f},
@@ -182,7 +176,6 @@ MapSpec Pass() {
 // An autumn canyon: gullies to fly across and ledges to climb.
 MapSpec Canyon() {
     return {.title = "Copper Canyon",
-            .world = 3,
             .seed = 79,
             .groundFriction = 0.95f,
             .roughness = {0.03f, 0.16f},
@@ -208,7 +201,6 @@ MapSpec Canyon() {
 // The moon: light gravity, long floaty jumps over craters.
 MapSpec Moon() {
     return {.title = "Moon Base",
-            .world = 4,
             .seed = 97,
             .gravity = 5.5f,
             .groundFriction = 0.8f,
