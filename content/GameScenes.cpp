@@ -7,7 +7,7 @@
 #include "content/levels/MapScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/showcase/Showcase.h"
-#include "content/tutorial/TutorialPlaceholder.h"
+#include "content/tutorial/TutorialScene.h"
 #include "platform/core/Scene.h"
 
 namespace dw {
@@ -23,7 +23,7 @@ SceneTable MakeGameScenes(const GameAssets& assets) {
             table.Add(name, [&assets, n, d](Scene& scene) { BuildMapScene(scene, assets, n, d); });
         }
     }
-    table.Add(scenes::kTutorial, BuildTutorialPlaceholder);
+    table.Add(scenes::kTutorial, [&assets](Scene& scene) { BuildTutorialScene(scene, assets); });
     using ChallengeBuilder = void (*)(Scene&, const GameAssets&);
     const ChallengeBuilder challenges[5] = {BuildTyreChallenge, BuildPlatformChallenge,
                                             BuildIceChallenge, BuildSpinnerChallenge,

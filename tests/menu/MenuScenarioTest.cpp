@@ -62,9 +62,11 @@ TEST(MenuScenario, FirstLaunchInitialisesTheStoreAndSendsThePlayerToTheTutorial)
     EXPECT_EQ(f.store().GetInt(keys::kTotalOil), 0);
     EXPECT_EQ(f.sceneName(), "MapTutorial");
 
-    // The tutorial hands back to the menu, whose second start keeps the lists.
+    // The player leaves the tutorial for the menu, whose second start keeps the lists.
     f.store().SetString(keys::kUnlockedCars, "1|0|1|0|0|0|0|0|0");
-    f.harness.RunFor(3.1);
+    ASSERT_TRUE(f.Click("Canvas HUD/PauseButton"));
+    ASSERT_TRUE(f.Click("Canvas Panels/PausePanel/Window/Quit"));
+    f.harness.Frames(2);
     ASSERT_EQ(f.sceneName(), "MainMenu");
     EXPECT_EQ(f.store().GetInt(keys::kFirstLaunch), 1);
     EXPECT_EQ(f.store().GetString(keys::kUnlockedCars), "1|0|1|0|0|0|0|0|0");
