@@ -10,6 +10,7 @@
 #include "level/LevelTags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,12 +29,6 @@ SceneObject* Named(Scene& scene, const char* name) {
     return nullptr;
 }
 
-SceneObject* Tagged(Scene& scene, const char* tag) {
-    for (const auto& o : scene.objects())
-        if (o->tag == tag) return o.get();
-    return nullptr;
-}
-
 }  // namespace
 
 LevelBuild BuildChallenge(Scene& scene, const GameAssets& assets, const ChallengeLook& look,
@@ -44,6 +39,8 @@ LevelBuild BuildChallenge(Scene& scene, const GameAssets& assets, const Challeng
     LevelBuild b = MakeLevelBuild(scene, assets);
     b.level.isChallange = true;
     BuildTerrain(b, plan, theme, look.friction);
+    for (const auto& o : scene.objects())
+        if (auto* ground = o->GetComponent<TerrainRenderer>()) ground->edgeColor = look.edgeTint;
     BuildTrackObjects(b, plan);
     // The golden prize ends a challenge: the flag goes, the finish line stays for the
     // progress bar.
@@ -58,8 +55,6 @@ LevelBuild BuildChallenge(Scene& scene, const GameAssets& assets, const Challeng
                 {plan.startX + kCameraLeadX, startY + TrackPlan::kStandHeight + kCameraLeadY},
                 {kCameraLeadX, kCameraLeadY});
     BuildHud(b, ToColor(theme.progressBar));
-    if (SceneObject* money = Tagged(scene, tags::kHUDMoneyText))
-        b.level.moneyText = money->GetComponent<ui::Text>();
     // The level controller leaves the progress bar's car to the scene in a challenge.
     if (SceneObject* handle = b.hud->Find("ProgressSlider/Handle Slide Area/Handle"))
         if (auto* image = handle->GetComponent<ui::Image>())

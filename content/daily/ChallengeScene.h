@@ -23,6 +23,8 @@ struct ChallengeLook {
     float gravity = 9.81f;
     /// Grip of the ground.
     float friction = 0.9f;
+    /// Multiplies the world's ground edge picture (ice shows blue over the snow).
+    Color edgeTint = Color::White();
 };
 
 /// Lays the common parts of a challenge along `plan` into `scene`; the challenge then adds

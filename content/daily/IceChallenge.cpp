@@ -63,7 +63,8 @@ void BuildIceChallenge(Scene& scene, const GameAssets& assets) {
                             "save the boost for the climbs!",
                     .world = 2,
                     .car = 0,
-                    .friction = kIce},
+                    .friction = kIce,
+                    .edgeTint = Color::Hex(0x9fd8ff)},
                    g.Finish());
 }
 
