@@ -184,11 +184,10 @@ void DrivingBot::Drive(SceneObject& car, float dt) {
     const Ground ledge = GroundAt(p.x + 1.2f, p.y);
     const Ground here = GroundAt(p.x, p.y);
     const bool wall = ledge.hit && here.hit && ledge.y - here.y > 0.5f;
-    // A car resting on its side or back without its roof down can only be rolled over by a
-    // jump: the jump pushes straight up from any attitude.
-    const bool lyingOver = std::abs(angle) > 60.f && sinceProgress_ > 1.f;
-    if (jumpWait_ <= 0.f && controller->go &&
-        ((onGround && (wall || sinceProgress_ > 1.5f)) || lyingOver)) {
+    // A car resting on its side, its back or its belly can only be freed by a jump: the
+    // jump pushes straight up from any attitude, on the ground or not.
+    const bool stuck = sinceProgress_ > (std::abs(angle) > 60.f ? 1.f : 1.5f);
+    if (jumpWait_ <= 0.f && controller->go && ((onGround && wall) || stuck)) {
         Hold(K(Key::Space), true);
         jumpWait_ = 1.2f;
     }
