@@ -296,10 +296,13 @@ TEST(GameScenario, FirstLaunchTutorialBuyLaunchCrashContinueFinishQuit) {
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->GetComponent<ui::Text>()->text(), "500") << "the next continue costs more";
 
-    // The bot finishes the map.
+    // A bot of its own (no keys held from before the flip) drives on to the finish. Map 2
+    // hard with car 3 is one the bot drives without a crash (`dunewhirl autodrive`), so the
+    // run holds exactly the one crash above.
+    DrivingBot finisher(*g.engine, g.presentation->ui());
     ASSERT_TRUE(g.DriveUntil(
-        bot, [&] { return bot.finished(); }, 150.0));
-    EXPECT_EQ(bot.crashes(), 0) << "the bot itself drove clean";
+        finisher, [&] { return finisher.finished(); }, 150.0));
+    EXPECT_EQ(finisher.crashes(), 0) << "the bot drove clean to the finish";
     EXPECT_TRUE(g.Shown(panels + "MapFinishPanel"));
     EXPECT_EQ(g.engine->timeScale(), 0.f);
     EXPECT_GT(score.time, timeAtCrash) << "the run's clock carried on after the continue";
