@@ -39,7 +39,7 @@ DrivingBot::Ground DrivingBot::GroundAt(float x, float aboveY) const {
     const auto hit =
         physics.Raycast({x, aboveY + 20.f}, {0.f, -1.f}, 80.f, LayerMask::Of({layers::kGround}));
     if (!hit) return {};
-    return {true, hit->point.y, std::atan2(-hit->normal.x, hit->normal.y) * kRadToDeg};
+    return {true, hit->point.y};
 }
 
 bool DrivingBot::PanelOpen(const char* path) const {

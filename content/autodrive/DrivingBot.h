@@ -5,10 +5,9 @@
 // holds Q to boost. It never moves the car or touches the physics; after a crash it
 // answers the panels by clicking their controls, as a player would.
 
-#include <string>
+#include <array>
 
-#include "platform/core/Object.h"
-#include "platform/core/Vec.h"
+#include "platform/input/Input.h"
 
 namespace dw {
 
@@ -31,14 +30,11 @@ class DrivingBot {
     bool finished() const { return finished_; }
     /// Roof crashes so far, across retries.
     int crashes() const { return crashes_; }
-    /// The level's panels asked for something the bot cannot give (no way on).
-    bool stuck() const { return givenUp_; }
 
   private:
     struct Ground {
         bool hit = false;
         float y = 0.f;
-        float angle = 0.f;  // degrees, counter-clockwise from level
     };
     Ground GroundAt(float x, float aboveY) const;
     bool PanelOpen(const char* path) const;
@@ -49,13 +45,11 @@ class DrivingBot {
 
     Engine& engine_;
     ui::UiSystem& ui_;
-    Ref<SceneObject> car_;
     bool wasDriving_ = false;
     bool finished_ = false;
-    bool givenUp_ = false;
     int crashes_ = 0;
-    // Keys held (indices of the Key enum).
-    bool held_[16] = {};
+    // Keys the bot holds down, by Key.
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{};
     // Progress watch: the furthest x and how long since it grew.
     float bestX_ = -1e9f;
     float sinceProgress_ = 0.f;
