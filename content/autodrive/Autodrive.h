@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/levels/MapSpec.h"
+#include "content/levels/MapDesign.h"
 
 namespace dw {
 

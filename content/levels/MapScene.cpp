@@ -19,15 +19,15 @@ Color ToColor(Rgba c) {
 }  // namespace
 
 void BuildMapScene(Scene& scene, const GameAssets& assets, int map, Difficulty difficulty) {
-    const MapSpec& spec = MapSpecOf(map);
-    const TrackPlan plan = PlanTrack(spec, difficulty);
+    const MapDesign& design = MapDesignOf(map);
+    const TrackPlan plan = PlanTrack(design, difficulty);
     const int world = WorldOfMap(map - 1);
     const ThemeInfo& theme = assets.art.Theme(world);
-    scene.physics().SetGravity({0.f, -spec.gravity});
+    scene.physics().SetGravity({0.f, -design.gravity});
 
     LevelBuild b = MakeLevelBuild(scene, assets);
     b.level.isEasy = difficulty == Difficulty::Easy;
-    BuildTerrain(b, plan, theme, spec.groundFriction);
+    BuildTerrain(b, plan, theme, design.groundFriction);
     BuildTrackObjects(b, plan);
     const float startY = plan.SurfaceY(plan.startX);
     BuildStartLights(b, {plan.startX + 2.6f, startY});

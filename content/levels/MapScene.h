@@ -2,7 +2,7 @@
 // A driving map's level scene, built from the map's section table in the chosen
 // difficulty: the same builder makes all sixteen scenes.
 
-#include "content/levels/MapSpec.h"
+#include "content/levels/MapDesign.h"
 
 namespace dw {
 

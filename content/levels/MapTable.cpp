@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "content/levels/MapSpec.h"
+#include "content/levels/MapDesign.h"
 
 namespace dw {
 namespace {
@@ -15,7 +15,7 @@ constexpr Variant E = Variant::EasyOnly;
 constexpr Variant H = Variant::HardOnly;
 
 // Green meadows: rolling ground that teaches the throttle, small hills, one little jump.
-MapSpec Meadow() {
+MapDesign Meadow() {
     return {.title = "Meadow Run",
             .seed = 11,
             .groundFriction = 0.9f,
@@ -44,7 +44,7 @@ MapSpec Meadow() {
 }
 
 // Windy ridges: long climbs and long descents, valleys to carry speed through.
-MapSpec Ridge() {
+MapDesign Ridge() {
     return {.title = "Windmill Ridge",
             .seed = 23,
             .groundFriction = 0.9f,
@@ -71,7 +71,7 @@ MapSpec Ridge() {
 }
 
 // Desert dunes: big smooth swells of loose sand and dune jumps.
-MapSpec Dunes() {
+MapDesign Dunes() {
     return {.title = "Dune Sea",
             .seed = 37,
             .groundFriction = 0.75f,
@@ -97,7 +97,7 @@ MapSpec Dunes() {
 
 // Mesas: ledges and drops, jump after jump; a gift floats above the last drop and ends
 // the run early for a driver who flies high enough.
-MapSpec Mesas() {
+MapDesign Mesas() {
     return {.title = "Mesa Jumps",
             .seed = 41,
             .groundFriction = 0.85f,
@@ -124,7 +124,7 @@ MapSpec Mesas() {
 }
 
 // A glacier: icy ground where the tyres slip, climbs that need a steady foot.
-MapSpec Glacier() {
+MapDesign Glacier() {
     return {.title = "Glacier Glide",
             .seed = 53,
             .groundFriction = 0.6f,
@@ -149,7 +149,7 @@ MapSpec Glacier() {
 }
 
 // A mountain pass: steep climbs under loose rock.
-MapSpec Pass() {
+MapDesign Pass() {
     return {.title = "Avalanche Pass",
             .seed = 67,
             .groundFriction = 0.8f,
@@ -174,7 +174,7 @@ MapSpec Pass() {
 }
 
 // An autumn canyon: gullies to fly across and ledges to climb.
-MapSpec Canyon() {
+MapDesign Canyon() {
     return {.title = "Copper Canyon",
             .seed = 79,
             .groundFriction = 0.95f,
@@ -199,7 +199,7 @@ MapSpec Canyon() {
 }
 
 // The moon: light gravity, long floaty jumps over craters.
-MapSpec Moon() {
+MapDesign Moon() {
     return {.title = "Moon Base",
             .seed = 97,
             .gravity = 5.5f,
@@ -225,8 +225,8 @@ MapSpec Moon() {
 
 }  // namespace
 
-const MapSpec& MapSpecOf(int map) {
-    static const MapSpec maps[kMapCount] = {Meadow(),  Ridge(), Dunes(),  Mesas(),
+const MapDesign& MapDesignOf(int map) {
+    static const MapDesign maps[kMapCount] = {Meadow(),  Ridge(), Dunes(),  Mesas(),
                                             Glacier(), Pass(),  Canyon(), Moon()};
     return maps[std::clamp(map, 1, kMapCount) - 1];
 }

@@ -95,21 +95,21 @@ struct Laid {
 
 class Planner {
   public:
-    Planner(const MapSpec& spec, Difficulty d) : spec_(spec), hard_(d == Difficulty::Hard) {}
+    Planner(const MapDesign& design, Difficulty d) : design_(design), hard_(d == Difficulty::Hard) {}
 
     TrackPlan Plan() {
         LayStart();
         const float total = TotalLength();
         float sinceCheckpoint = 0.f, laidSoFar = 0.f;
-        for (const Section& s : spec_.sections) {
+        for (const Section& s : design_.sections) {
             if (!Included(s)) continue;
             const float h =
-                s.shape == Shape::Flat ? 0.f : s.height * (hard_ ? spec_.hardHeight : 1.f);
+                s.shape == Shape::Flat ? 0.f : s.height * (hard_ ? design_.hardHeight : 1.f);
             laid_.push_back({&s, x_, h});
             Lay(s.length, [&](float u) { return ShapeAt(s, h, u); });
             sinceCheckpoint += s.length;
             laidSoFar += s.length;
-            const float every = spec_.checkpointEvery[hard_ ? 1 : 0];
+            const float every = design_.checkpointEvery[hard_ ? 1 : 0];
             if (sinceCheckpoint >= every && total - laidSoFar > every * 0.4f) {
                 checkpoints_.push_back(x_ + kPadLength * 0.5f);
                 Calm(x_, x_ + kPadLength);
@@ -134,7 +134,7 @@ class Planner {
 
     float TotalLength() const {
         float total = 0.f;
-        for (const Section& s : spec_.sections)
+        for (const Section& s : design_.sections)
             if (Included(s)) total += s.length;
         return total;
     }
@@ -166,15 +166,15 @@ class Planner {
 
     // Small bumps everywhere but on the pads, fading in over a few metres.
     void Roughen() {
-        const float amplitude = spec_.roughness[hard_ ? 1 : 0];
+        const float amplitude = design_.roughness[hard_ ? 1 : 0];
         for (Vec2& p : plan_.surface) {
             float mask = 1.f;
             for (const Span& c : calm_) {
                 const float d = std::max(c.x0 - p.x, p.x - c.x1);
                 mask = std::min(mask, std::clamp(d / 4.f, 0.f, 1.f));
             }
-            const float n = 0.7f * Noise(p.x / 6.f, spec_.seed) +
-                            0.3f * Noise(p.x / 2.3f, spec_.seed * 7u + 3u);
+            const float n = 0.7f * Noise(p.x / 6.f, design_.seed) +
+                            0.3f * Noise(p.x / 2.3f, design_.seed * 7u + 3u);
             p.y += amplitude * mask * n;
         }
     }
@@ -248,7 +248,7 @@ class Planner {
         }
     }
 
-    const MapSpec& spec_;
+    const MapDesign& design_;
     bool hard_;
     float x_ = 0.f, y_ = 0.f;
     TrackPlan plan_;
@@ -284,8 +284,8 @@ int TrackPlan::Count(Placed kind) const {
                                           [kind](const Placement& p) { return p.kind == kind; }));
 }
 
-TrackPlan PlanTrack(const MapSpec& spec, Difficulty difficulty) {
-    return Planner(spec, difficulty).Plan();
+TrackPlan PlanTrack(const MapDesign& design, Difficulty difficulty) {
+    return Planner(design, difficulty).Plan();
 }
 
 }  // namespace dw

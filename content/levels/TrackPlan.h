@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "content/levels/MapSpec.h"
+#include "content/levels/MapDesign.h"
 #include "platform/core/Vec.h"
 
 namespace dw {
@@ -58,7 +58,7 @@ struct TrackPlan {
     int Count(Placed kind) const;
 };
 
-/// The track of `spec` in `difficulty`. The same inputs always give the same plan.
-TrackPlan PlanTrack(const MapSpec& spec, Difficulty difficulty);
+/// The track of `design` in `difficulty`. The same inputs always give the same plan.
+TrackPlan PlanTrack(const MapDesign& design, Difficulty difficulty);
 
 }  // namespace dw

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "content/levels/MapSpec.h"
+#include "content/levels/MapDesign.h"
 #include "content/levels/TrackPlan.h"
 
 namespace dw {
@@ -25,9 +25,9 @@ float Relief(const TrackPlan& p) {
 TEST(TrackPlan, HardMapsAreLongerSteeperRougherWithFewerCheckpoints) {
     for (int map = 1; map <= kMapCount; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
-        const MapSpec& spec = MapSpecOf(map);
-        const TrackPlan easy = PlanTrack(spec, Difficulty::Easy);
-        const TrackPlan hard = PlanTrack(spec, Difficulty::Hard);
+        const MapDesign& design = MapDesignOf(map);
+        const TrackPlan easy = PlanTrack(design, Difficulty::Easy);
+        const TrackPlan hard = PlanTrack(design, Difficulty::Hard);
         EXPECT_GT(Length(hard), Length(easy) * 1.3f);
         EXPECT_GT(hard.MaxSlope(easy.startX, hard.finishX),
                   easy.MaxSlope(easy.startX, easy.finishX));
@@ -46,7 +46,7 @@ TEST(TrackPlan, EveryPickupLiesBetweenStartAndFinishAndCheckpointsStandOnFlatPad
     for (int map = 1; map <= kMapCount; ++map)
         for (Difficulty d : {Difficulty::Easy, Difficulty::Hard}) {
             SCOPED_TRACE("map " + std::to_string(map));
-            const TrackPlan p = PlanTrack(MapSpecOf(map), d);
+            const TrackPlan p = PlanTrack(MapDesignOf(map), d);
             for (const Placement& item : p.items) {
                 EXPECT_GT(item.at.x, p.startX);
                 EXPECT_LT(item.at.x, p.finishX);
@@ -63,8 +63,8 @@ TEST(TrackPlan, EveryPickupLiesBetweenStartAndFinishAndCheckpointsStandOnFlatPad
 }
 
 TEST(TrackPlan, SameMapGivesTheSamePlan) {
-    const TrackPlan a = PlanTrack(MapSpecOf(4), Difficulty::Hard);
-    const TrackPlan b = PlanTrack(MapSpecOf(4), Difficulty::Hard);
+    const TrackPlan a = PlanTrack(MapDesignOf(4), Difficulty::Hard);
+    const TrackPlan b = PlanTrack(MapDesignOf(4), Difficulty::Hard);
     ASSERT_EQ(a.surface.size(), b.surface.size());
     for (size_t i = 0; i < a.surface.size(); ++i) EXPECT_EQ(a.surface[i], b.surface[i]);
     EXPECT_EQ(a.items.size(), b.items.size());

@@ -73,7 +73,7 @@ struct CarParts {
     WheelJoint2D* joint[2] = {nullptr, nullptr};
 };
 
-struct CarSpec {
+struct CarShape {
     float suspensionHz = 4.f;
     float wheelRadius = 0.35f;
     Vec2 wheelOffset{0.7f, -0.45f};  // front wheel; the rear one mirrors x
@@ -82,7 +82,7 @@ struct CarSpec {
 };
 
 /// Builds the car under `scene` at the origin (a template's build, or a live object).
-inline CarParts BuildCar(Scene& scene, CarSpec shape = {}) {
+inline CarParts BuildCar(Scene& scene, CarShape shape = {}) {
     CarParts car;
     car.root = &scene.CreateObject("Car");
     car.root->tag = "Player";

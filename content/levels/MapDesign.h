@@ -46,7 +46,7 @@ struct Section {
     Variant only = Variant::Both;
 };
 
-struct MapSpec {
+struct MapDesign {
     const char* title = "";
     std::uint32_t seed = 1;
     /// Downward pull, m/s².
@@ -67,6 +67,6 @@ inline constexpr int kMapCount = 8;
 // WorldOfMap in content/MapWorlds.h.
 
 /// Map `map` (1..8, clamped).
-const MapSpec& MapSpecOf(int map);
+const MapDesign& MapDesignOf(int map);
 
 }  // namespace dw
