@@ -10,6 +10,7 @@
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
+#include "content/menu/RateUsPrompt.h"
 #include "menu/RateUsController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -134,38 +135,7 @@ void Pause(SceneObject& canvas, LevelBuild& b) {
 }
 
 void RateUs(SceneObject& canvas, LevelBuild& b) {
-    auto* rate = b.gameController.GetComponent<RateUsController>();
-    SceneObject* w = nullptr;
-    SceneObject& panel =
-        menu::MakePanelRoot(canvas, "rateUsPanel", w, {{0.5f, 0.5f}, {0.f, 0.f}, {660.f, 430.f}});
-    menu::WindowTitle(*w, "Enjoying Dunewhirl?");
-    Label(*w, "Text", "A quick rating helps other drivers find the game.", 28.f,
-          At(50.f, 84.f, 560.f, 80.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
-    const Ref<RateUsController> target(rate);
-    auto bind = [target](ui::Button& button, void (RateUsController::*action)()) {
-        button.onClick.AddListener([target, action] {
-            if (target) ((*target).*action)();
-        });
-    };
-    bind(menu::TextButton(*w, "Rate", "Rate now", "green", At(70.f, 200.f, 250.f, 84.f), 32.f),
-         &RateUsController::RateUs);
-    bind(menu::TextButton(*w, "Later", "Later", "blue", At(340.f, 200.f, 250.f, 84.f), 32.f),
-         &RateUsController::Later);
-    bind(menu::CloseButton(*w), &RateUsController::Close);
-    ui::Button& box = ui::MakeButton(*w, "DontAsk", "", At(170.f, 320.f, 52.f, 52.f),
-                                     {"ui/checkbox_off", Color::White(), false});
-    ui::Image& mark =
-        ui::MakeImage(box.gameObject(), "checker", {}, {"ui/checkbox_on", Color::White(), false});
-    mark.rect()->Stretch();
-    mark.raycastTarget = false;
-    mark.gameObject().SetActive(false);
-    bind(box, &RateUsController::Check);
-    Label(*w, "DontAskLabel", "Don't ask me again", 26.f, At(236.f, 320.f, 300.f, 52.f),
-          ui::TextAnchor::MiddleLeft, menu::kInkSoft);
-    if (rate) {
-        rate->rateUsPanel = panel;
-        rate->checker = mark.gameObject();
-    }
+    BuildRateUsPrompt(canvas, b.gameController.GetComponent<RateUsController>());
 }
 
 }  // namespace
