@@ -27,13 +27,10 @@
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/store/Store.h"
-// The picture record first: it names dw::Image, which the Image widget declared by the
-// factory header would shadow.
-#include "platform/ui/UiRenderPass.h"
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiRenderPass.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/SdlWindow.h"
 

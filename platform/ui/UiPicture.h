@@ -19,7 +19,7 @@ struct UiInsets {
 
 struct UiPicture {
     /// Not owned; must stay unchanged while the UI system lives (pictures are uploaded once).
-    const Image* image = nullptr;
+    const dw::Image* image = nullptr;
     UiInsets border;
 };
 
