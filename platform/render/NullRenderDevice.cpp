@@ -30,9 +30,11 @@ void NullRenderDevice::Clear(Color color) {
     draws_.clear();
 }
 
-void NullRenderDevice::DrawQuad(TextureId texture, RectF, const Vec2 (&corners)[4], Color tint) {
+void NullRenderDevice::DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint,
+                                Coverage coverage) {
     ++callsSincePresent_;
-    draws_.push_back({texture, {corners[0], corners[1], corners[2], corners[3]}, {}, tint, 6});
+    draws_.push_back(
+        {texture, {corners[0], corners[1], corners[2], corners[3]}, {}, tint, 6, src, coverage});
 }
 
 void NullRenderDevice::DrawTriangles(TextureId texture, const std::vector<Vertex>& vertices,

@@ -20,7 +20,8 @@ class NullRenderDevice : public RenderDevice {
     Vec2 TextureSize(TextureId texture) const override;
     Vec2 OutputSize() const override { return outputSize_; }
     void Clear(Color color) override;
-    void DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint) override;
+    void DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint,
+                  Coverage coverage = Coverage::Blended) override;
     void DrawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices) override;
     void SetClip(std::optional<RectF> clip) override { clip_ = clip; }
@@ -33,8 +34,10 @@ class NullRenderDevice : public RenderDevice {
         TextureId texture;
         std::vector<Vec2> positions;
         std::vector<Vec2> uvs;  ///< triangle lists only
-        Color tint;  ///< quads: the tint; triangle lists: the first vertex's colour
+        Color tint;             ///< quads: the tint; triangle lists: the first vertex's colour
         int indexCount = 0;
+        RectF src;  ///< quads only
+        Coverage coverage = Coverage::Blended;
     };
     /// Draws since the last Clear (they stay readable after Present, until the next frame).
     const std::vector<Draw>& draws() const { return draws_; }

@@ -26,13 +26,18 @@ struct RectF {
 };
 
 struct Vertex {
-    Vec2 position;   // window pixels, origin top-left
-    Color color;     // multiplies the texture (or is the colour when untextured)
-    Vec2 uv;         // 0..1 across the texture
+    Vec2 position;  // window pixels, origin top-left
+    Color color;    // multiplies the texture (or is the colour when untextured)
+    Vec2 uv;        // 0..1 across the texture
 };
 
+/// What a draw promises about the pixels it covers. `Opaque`: every one of them ends fully
+/// opaque (texture and colour), so the device may draw without blending and leave out what
+/// the draw hides.
+enum class Coverage { Blended, Opaque };
+
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
 
     /// Uploads an image; the device owns the texture until DestroyTexture.
@@ -48,7 +53,8 @@ public:
     virtual void Clear(Color color) = 0;
     /// Draws the `src` region of `texture` (texels) into the quad with corners
     /// `corners` (top-left, top-right, bottom-right, bottom-left) tinted by `tint`.
-    virtual void DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint) = 0;
+    virtual void DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint,
+                          Coverage coverage = Coverage::Blended) = 0;
     /// Triangle list; `texture` may be empty for flat colour.
     virtual void DrawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) = 0;

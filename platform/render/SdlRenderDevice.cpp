@@ -19,6 +19,12 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+bool Opaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, bool vsync) {
@@ -33,6 +39,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) driver_ = info.name;
+    // SDL's own software renderer does not sample a piece cut from a textured rectangle
+    // exactly as the whole (it shifts by up to a texel); it only drops wholly hidden draws.
+    if (driver_ == "software") options_.cutHidden = false;
     // Untextured geometry blends with the renderer's draw mode; sprites and fills have alpha.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -63,27 +72,30 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     SDL_Texture* t = Upload(image);
     if (!t) return {};
     const TextureId id{nextId_++};
-    textures_[id.id] = {t, image.width, image.height};
+    textures_[id.id] = {t, image.width, image.height, Opaque(image), SDL_BLENDMODE_BLEND, 0};
     return id;
 }
 
 void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end() || image.Empty()) return;
+    if (queue_.Uses(texture)) Flush();
     Texture& t = it->second;
     if (t.width == image.width && t.height == image.height) {
         SDL_UpdateTexture(t.texture, nullptr, image.rgba.data(), image.Pitch());
+        t.opaque = Opaque(image);
         return;
     }
     SDL_Texture* replacement = Upload(image);
     if (!replacement) return;
     SDL_DestroyTexture(t.texture);
-    t = {replacement, image.width, image.height};
+    t = {replacement, image.width, image.height, Opaque(image), SDL_BLENDMODE_BLEND, 0};
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end()) return;
+    if (queue_.Uses(texture)) Flush();
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -94,6 +106,13 @@ Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
     return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
 }
 
+DrawQueue::TextureInfo SdlRenderDevice::Info(TextureId texture) const {
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end()) return {};
+    return {{static_cast<float>(it->second.width), static_cast<float>(it->second.height)},
+            it->second.opaque};
+}
+
 Vec2 SdlRenderDevice::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -101,84 +120,109 @@ Vec2 SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    queue_.Clear(color);
 }
 
-void SdlRenderDevice::DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint) {
-    SDL_Texture* t = nullptr;
-    float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
-    if (texture) {
-        auto it = textures_.find(texture.id);
-        if (it == textures_.end()) return;
-        t = it->second.texture;
-        const float tw = static_cast<float>(it->second.width);
-        const float th = static_cast<float>(it->second.height);
-        u0 = src.x / tw;
-        v0 = src.y / th;
-        u1 = (src.x + src.w) / tw;
-        v1 = (src.y + src.h) / th;
-    }
-    const SDL_Color c = ToSdl(tint);
-    const SDL_Vertex v[4] = {
-        {{corners[0].x, corners[0].y}, c, {u0, v0}},
-        {{corners[1].x, corners[1].y}, c, {u1, v0}},
-        {{corners[2].x, corners[2].y}, c, {u1, v1}},
-        {{corners[3].x, corners[3].y}, c, {u0, v1}},
-    };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
+void SdlRenderDevice::DrawQuad(TextureId texture, RectF src, const Vec2 (&corners)[4], Color tint,
+                               Coverage coverage) {
+    if (texture && textures_.find(texture.id) == textures_.end()) return;
+    queue_.AddQuad(texture, Info(texture), src, corners, tint, coverage);
     ++drawCalls_;
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
                                     const std::vector<int>& indices) {
     if (vertices.empty()) return;
-    SDL_Texture* t = nullptr;
-    if (texture) {
-        auto it = textures_.find(texture.id);
-        if (it == textures_.end()) return;
-        t = it->second.texture;
-    }
-    scratch_.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        // SDL refuses the whole list when one coordinate strays outside 0..1, which
-        // rounding alone can do at the edge of a repeat.
-        scratch_[i] = {{v.position.x, v.position.y},
-                       ToSdl(v.color),
-                       {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
-    }
-    if (SDL_RenderGeometry(renderer_, t, scratch_.data(), static_cast<int>(scratch_.size()),
-                           indices.empty() ? nullptr : indices.data(),
-                           static_cast<int>(indices.size())) != 0 &&
-        !geometryErrorLogged_) {
-        geometryErrorLogged_ = true;
-        Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
-    }
+    if (texture && textures_.find(texture.id) == textures_.end()) return;
+    queue_.Add(texture, Info(texture), vertices, indices, Coverage::Blended);
     ++drawCalls_;
 }
 
 void SdlRenderDevice::SetClip(std::optional<RectF> clip) {
     if (!clip) {
+        queue_.SetClip(std::nullopt);
+        return;
+    }
+    // The scissor works in whole pixels; the queue reasons with the same ones.
+    const float x0 = std::floor(clip->x), y0 = std::floor(clip->y);
+    const float x1 = std::ceil(clip->x + clip->w), y1 = std::ceil(clip->y + clip->h);
+    queue_.SetClip(RectF{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)});
+}
+
+void SdlRenderDevice::ApplyClip(const std::optional<RectF>& clip) {
+    if (clip.has_value() == appliedClip_.has_value() &&
+        (!clip || (clip->x == appliedClip_->x && clip->y == appliedClip_->y &&
+                   clip->w == appliedClip_->w && clip->h == appliedClip_->h)))
+        return;
+    appliedClip_ = clip;
+    if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int x0 = static_cast<int>(std::floor(clip->x));
-    const int y0 = static_cast<int>(std::floor(clip->y));
-    const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
-    const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y),
+                     static_cast<int>(clip->w), static_cast<int>(clip->h)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderDevice::Flush() {
+    if (!queue_.Pending()) return;
+    queue_.Resolve(OutputSize(), options_, frame_);
+    if (frame_.clear) {
+        const SDL_Color c = ToSdl(*frame_.clear);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
+    for (const DrawQueue::Batch& b : frame_.batches) {
+        ApplyClip(b.clip);
+        SDL_Texture* t = nullptr;
+        const int blend = b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (b.texture) {
+            auto it = textures_.find(b.texture.id);
+            if (it == textures_.end()) continue;
+            Texture& tex = it->second;
+            t = tex.texture;
+            // State changes cost in software GL: only what differs is set.
+            if (tex.blend != blend) {
+                SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blend));
+                tex.blend = blend;
+            }
+            if (tex.nearest != static_cast<int>(b.nearest)) {
+                SDL_SetTextureScaleMode(t, b.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                tex.nearest = b.nearest;
+            }
+        } else if (drawBlend_ != blend) {
+            SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blend));
+            drawBlend_ = blend;
+        }
+        scratch_.resize(b.vertexCount);
+        for (int i = 0; i < b.vertexCount; ++i) {
+            const Vertex& v = frame_.vertices[b.firstVertex + i];
+            // SDL refuses the whole list when one coordinate strays outside 0..1, which
+            // rounding alone can do at the edge of a repeat.
+            scratch_[i] = {{v.position.x, v.position.y},
+                           ToSdl(v.color),
+                           {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
+        }
+        if (SDL_RenderGeometry(renderer_, t, scratch_.data(), b.vertexCount,
+                               frame_.indices.data() + b.firstIndex, b.indexCount) != 0 &&
+            !geometryErrorLogged_) {
+            geometryErrorLogged_ = true;
+            Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
+        }
+        ++batches_;
+    }
+}
+
 void SdlRenderDevice::Present() {
+    Flush();
     SDL_RenderPresent(renderer_);
     drawCalls_ = 0;
+    lastBatches_ = batches_;
+    batches_ = 0;
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
+    Flush();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     Image image(w, h);

@@ -15,27 +15,41 @@ TextureLibrary::~TextureLibrary() {
 TextureId TextureLibrary::Add(const std::string& name, const Image& image) {
     auto it = textures_.find(name);
     if (it != textures_.end()) {
-        device_->UpdateTexture(it->second, image);
-        return it->second;
+        device_->UpdateTexture(it->second.texture, image);
+        it->second.shape = PictureShape::Of(image);
+        return it->second.texture;
     }
     const TextureId id = device_->CreateTexture(image);
     if (id) {
-        textures_.emplace(name, id);
+        textures_.emplace(name, Entry{id, PictureShape::Of(image)});
         missing_.erase(name);
     }
     return id;
 }
 
-TextureId TextureLibrary::Get(std::string_view name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    if (missing_.find(name) != missing_.end()) return {};
+TextureLibrary::Entry* TextureLibrary::Find(std::string_view name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return &it->second;
+    if (missing_.find(name) != missing_.end()) return nullptr;
     const Image* image = source_ ? source_(name) : nullptr;
     if (!image || image->Empty()) {
         Log::Error("no picture named \"" + std::string(name) + "\"");
         missing_.emplace(name);
-        return {};
+        return nullptr;
     }
-    return Add(std::string(name), *image);
+    Add(std::string(name), *image);
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+TextureId TextureLibrary::Get(std::string_view name) {
+    const Entry* e = Find(name);
+    return e ? e->texture : TextureId{};
+}
+
+PictureRegion TextureLibrary::Region(std::string_view name) {
+    const Entry* e = Find(name);
+    if (!e) return {};
+    return {e->texture, {}, &e->shape};
 }
 
 bool TextureLibrary::Loaded(std::string_view name) const {
@@ -48,7 +62,7 @@ Vec2 TextureLibrary::Size(std::string_view name) {
 }
 
 void TextureLibrary::Clear() {
-    for (auto& [name, id] : textures_) device_->DestroyTexture(id);
+    for (auto& [name, e] : textures_) device_->DestroyTexture(e.texture);
     textures_.clear();
     missing_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Named pictures on the device: each Image is uploaded once, the first time something
-// draws it, and then handed out by name as a TextureId.
+// draws it, and then handed out by name as a TextureId, with the shape of its pixels
+// (PictureShape) worked out at the same time.
 
 #include <functional>
 #include <string>
@@ -8,9 +9,20 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/render/PictureShape.h"
 #include "platform/render/RenderDevice.h"
 
 namespace dw {
+
+/// Where a sprite's picture is drawn from.
+struct PictureRegion {
+    TextureId texture;
+    /// Texel position of the picture's top-left corner in `texture`.
+    Vec2 origin;
+    /// The picture's shape; set whenever `texture` is.
+    const PictureShape* shape = nullptr;
+    explicit operator bool() const { return static_cast<bool>(texture); }
+};
 
 class TextureLibrary {
   public:
@@ -31,6 +43,9 @@ class TextureLibrary {
     /// The texture of `name`, uploaded from the source on first use. An unknown name gives
     /// an empty id and one error line in the log (not one per frame).
     TextureId Get(std::string_view name);
+    /// The picture of `name` as sprites draw it, uploaded on first use like Get; empty when
+    /// the name is unknown. The shape stays valid until the picture is replaced or cleared.
+    PictureRegion Region(std::string_view name);
     /// True when `name` is uploaded already (no upload is attempted).
     bool Loaded(std::string_view name) const;
     /// Size in texels of the texture of `name` (uploading it if needed); zero when unknown.
@@ -48,7 +63,13 @@ class TextureLibrary {
     };
     RenderDevice* device_;
     ImageSource source_;
-    std::unordered_map<std::string, TextureId, Hash, std::equal_to<>> textures_;
+    struct Entry {
+        TextureId texture;
+        PictureShape shape;
+    };
+    Entry* Find(std::string_view name);
+
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };
 

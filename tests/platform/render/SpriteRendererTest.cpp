@@ -12,6 +12,24 @@ void ExpectNear(Vec2 a, Vec2 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.y, b.y, eps);
 }
 
+// A picture whose rows are not one colour, so it is drawn from its texture.
+Image Checker(int w, int h, uint8_t alpha) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.Set(x, y, (x + y) % 2 ? Rgba{200, 40, 40, alpha} : Rgba{40, 200, 40, alpha});
+    return img;
+}
+
+// A hill: transparent rows 0..19, a soft row 20, opaque below.
+Image Hill() {
+    Image img(80, 60);
+    for (int y = 20; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            img.Set(x, y, {uint8_t(x * 3), 120, 60, uint8_t(y == 20 ? 128 : 255)});
+    return img;
+}
+
 TEST(SpriteTest, BoundsFollowPixelsPerUnitAndPivot) {
     struct Case {
         Vec2 pixels;
@@ -53,7 +71,7 @@ TEST_F(RenderFixture, RendererBoundsUseTheWorldPoseAndLossyScale) {
 
 TEST_F(RenderFixture, SpriteDrawsItsRegionAtThePixelsItCovers) {
     SpriteRenderer* r = nullptr;
-    images["box"] = Image(64, 32);
+    images["box"] = Checker(64, 32, 255);
     build = [&](Scene& s) {
         AddMainCamera(s, {0.f, 0.f}, 3.6f);  // 100 pixels per unit on 1280 x 720
         SceneObject& o = s.CreateObject("Box");
@@ -66,7 +84,7 @@ TEST_F(RenderFixture, SpriteDrawsItsRegionAtThePixelsItCovers) {
     Frames(1);
     ASSERT_EQ(device.draws().size(), 1u);
     const auto& d = device.draws()[0];
-    EXPECT_EQ(d.texture, textures.Get("box"));
+    EXPECT_EQ(d.texture, textures.Region("box").texture);
     EXPECT_EQ(d.tint, r->tint);
     // 2 x 1 units from (1, 1): pixels x 740..940, y 260..160 (y down).
     ExpectNear(d.positions[0], {740.f, 160.f});
@@ -83,6 +101,119 @@ TEST_F(RenderFixture, SpriteDrawsItsRegionAtThePixelsItCovers) {
     r->gameObject().SetPosition({30.f, 0.f, 0.f});
     Frames(1);
     EXPECT_TRUE(device.draws().empty());
+}
+
+// Where the whole, untrimmed picture would put the texel (u, v) of the sprite's region.
+Vec2 WholeMap(const Vec2 (&q)[4], RectF rect, Vec2 texel) {
+    const float s = (texel.x - rect.x) / rect.w, t = (texel.y - rect.y) / rect.h;
+    return q[0] + (q[1] - q[0]) * s + (q[3] - q[0]) * t;
+}
+
+TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
+    images["hill"] = Hill();
+    struct Case {
+        bool flipX, flipY;
+        float rotation;
+        RectF rect;
+    };
+    for (const Case& c :
+         {Case{false, false, 0.f, {0, 0, 80, 60}}, Case{true, false, 0.f, {0, 0, 80, 60}},
+          Case{false, true, 30.f, {0, 0, 80, 60}}, Case{true, false, -75.f, {5, 15, 60, 30}}}) {
+        SpriteRenderer* r = nullptr;
+        build = [&](Scene& s) {
+            AddMainCamera(s, {0.f, 0.f}, 3.6f);
+            SceneObject& o = s.CreateObject("Hill");
+            o.SetPosition({0.7f, -0.3f, 0.f});
+            o.SetLocalRotation(c.rotation);
+            o.SetLocalScale({1.3f, 0.8f, 1.f});
+            Sprite sprite = Sprite::Whole("hill", 80, 60, 40.f, {0.5f, 0.f});
+            sprite.rect = c.rect;
+            r = &o.AddComponent<SpriteRenderer>(sprite);
+            r->flipX = c.flipX;
+            r->flipY = c.flipY;
+        };
+        Load();
+        Frames(1);
+        // The quad the whole region would have covered, from the untrimmed picture.
+        r->sprite.textureId = textures.Get("hill");
+        Frames(1);
+        ASSERT_EQ(device.draws().size(), 1u);
+        Vec2 whole[4];
+        for (int i = 0; i < 4; ++i) whole[i] = device.draws()[0].positions[i];
+        r->sprite.textureId = {};
+        Frames(1);
+
+        ASSERT_GE(device.draws().size(), 2u);
+        float area = 0.f;
+        for (const auto& d : device.draws()) {
+            EXPECT_EQ(d.texture, textures.Region("hill").texture);
+            const RectF& src = d.src;
+            // Nothing of the transparent margin, beyond the texel filtering reads.
+            EXPECT_GE(src.x, c.rect.x);
+            EXPECT_GE(src.y, std::max(c.rect.y, 19.f));
+            const Vec2 corners[4] = {{src.x, src.y},
+                                     {src.x + src.w, src.y},
+                                     {src.x + src.w, src.y + src.h},
+                                     {src.x, src.y + src.h}};
+            for (int i = 0; i < 4; ++i)
+                ExpectNear(d.positions[i], WholeMap(whole, c.rect, corners[i]), 2e-3f);
+            area += src.w * src.h;
+        }
+        // The pieces tile the visible part of the region once.
+        const float w = c.rect.w;
+        const float h = c.rect.y + c.rect.h - std::max(c.rect.y, 19.f);
+        EXPECT_NEAR(area, w * h, 1e-2f);
+    }
+}
+
+TEST_F(RenderFixture, OpaqueRowsAreMarkedOpaqueOnlyWhileTheTintIsSolid) {
+    images["hill"] = Hill();
+    SpriteRenderer* r = nullptr;
+    build = [&](Scene& s) {
+        AddMainCamera(s, {0.f, 0.f});
+        r = &s.CreateObject("Hill").AddComponent<SpriteRenderer>(
+            Sprite::Whole("hill", 80, 60, 40.f));
+    };
+    Load();
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 2u);
+    EXPECT_EQ(device.draws()[0].coverage, Coverage::Blended);  // the soft edge
+    EXPECT_EQ(device.draws()[0].src.y, 19.f);
+    EXPECT_EQ(device.draws()[1].coverage, Coverage::Opaque);
+    EXPECT_EQ(device.draws()[1].src.y, 22.f);  // a texel clear of the soft row
+    EXPECT_EQ(device.draws()[1].src.h, 38.f);
+
+    r->tint.a = 0.5f;  // fading: everything blends
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 1u);
+    EXPECT_EQ(device.draws()[0].coverage, Coverage::Blended);
+}
+
+TEST_F(RenderFixture, GradientPictureIsDrawnAsColouredStrips) {
+    Image sky(4, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 4; ++x) sky.Set(x, y, {uint8_t(y * 4), 100, 250, 255});
+    images["sky"] = sky;
+    build = [&](Scene& s) {
+        AddMainCamera(s, {0.f, 0.f}, 3.6f);
+        SceneObject& o = s.CreateObject("Sky");
+        o.SetLocalScale({100.f, 2.f, 1.f});
+        o.AddComponent<SpriteRenderer>(Sprite::Whole("sky", 4, 64, 100.f)).tint = {1.f, 1.f, 0.5f,
+                                                                                   1.f};
+    };
+    Load();
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 1u);
+    const auto& d = device.draws()[0];
+    EXPECT_FALSE(d.texture);
+    // 4 x 1.28 units: pixels 440..840 across, 296..424 down; flat above the first texel
+    // centre and below the last, straight between.
+    ASSERT_EQ(d.positions.size(), 12u);
+    ExpectNear(d.positions[0], {440.f, 296.f});
+    ExpectNear(d.positions[2], {840.f, 297.f});
+    ExpectNear(d.positions[6], {840.f, 423.f});
+    ExpectNear(d.positions[10], {840.f, 424.f});
+    EXPECT_EQ(d.tint, (Color{0.f, 100.f / 255.f, 125.f / 255.f, 1.f}));
 }
 
 TEST_F(RenderFixture, DrawOrderIsSortingOrderThenCreation) {

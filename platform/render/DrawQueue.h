@@ -1,0 +1,123 @@
+#pragma once
+// The draws of a frame, held back until it is shown, so that a device filling pixels in
+// software does less work for the same picture:
+// - parts hidden behind later opaque draws are left out (rectangles are cut, other shapes
+//   dropped when wholly hidden);
+// - draws with the same texture and state merge into one call, moved earlier past draws
+//   that do not overlap them;
+// - the clear is left out when opaque draws cover the whole frame;
+// - fully opaque draws are marked to go without blending, and a texture drawn texel for
+//   pixel is marked for nearest sampling (it reads the same texels).
+//
+// Hidden parts are cut along whole pixels, so every pixel ends with the colour that the
+// draws in their order would give it. A draw is opaque when its texture (or the region it
+// declares) is fully opaque and every vertex colour is.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+
+namespace dw {
+
+class DrawQueue {
+  public:
+    struct Options {
+        /// Leave out draws wholly hidden.
+        bool cullHidden = true;
+        /// Cut away the hidden parts of rectangles.
+        bool cutHidden = true;
+        bool merge = true;
+        bool skipCoveredClear = true;
+        bool nearestWhenExact = true;
+        bool unblendOpaque = true;
+    };
+    /// What the queue needs to know of a texture.
+    struct TextureInfo {
+        Vec2 size;
+        bool opaque = false;
+    };
+    /// One call to the device, drawing a run of the frame's vertices and indices (indices
+    /// count from the batch's first vertex).
+    struct Batch {
+        TextureId texture;
+        bool blend = true;
+        bool nearest = false;
+        std::optional<RectF> clip;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+    };
+    struct Frame {
+        /// Set when the frame starts with a clear.
+        std::optional<Color> clear;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+    };
+
+    /// Starts the frame over with a clear: pending draws are dropped (the clear would
+    /// paint over them).
+    void Clear(Color color);
+    /// Clip for the draws that follow, in whole pixels; nullopt lifts it.
+    void SetClip(std::optional<RectF> clip) { clip_ = clip; }
+    /// Queues a triangle list (`indices` empty: consecutive triples).
+    void Add(TextureId texture, const TextureInfo& info, const std::vector<Vertex>& vertices,
+             const std::vector<int>& indices, Coverage coverage);
+    /// Queues a quad with the `src` region of the texture, tinted.
+    void AddQuad(TextureId texture, const TextureInfo& info, RectF src, const Vec2 (&corners)[4],
+                 Color tint, Coverage coverage);
+
+    bool Pending() const { return clear_.has_value() || !pieces_.empty(); }
+    /// True when a pending draw reads `texture` (it must be drawn before the texture changes).
+    bool Uses(TextureId texture) const;
+    /// Turns the pending draws into device calls in `out` and empties the queue.
+    void Resolve(Vec2 outputSize, const Options& options, Frame& out);
+
+  private:
+    struct Piece {
+        TextureId texture;
+        Vec2 textureSize;
+        bool opaque = false;
+        bool rect = false;  // an axis-aligned rectangle whose attributes vary linearly
+        int clip = -1;      // index in clips_
+        RectF box;          // pixels it may touch (inside its clip)
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    void AddPiece(TextureId texture, const TextureInfo& info, const Vertex* v, int vertexCount,
+                  const int* idx, int indexCount, bool opaqueTexture);
+    void Occlude(const Options& options);
+    void Cut(const Piece& p, const std::vector<RectF>& keep, std::vector<Piece>& out);
+    bool Nearest(const Piece& p) const;
+    void Emit(Vec2 outputSize, const Options& options, Frame& out);
+    /// `r` less the union of `holes`, as rectangles: split into columns at the holes'
+    /// sides, each column's uncovered spans, neighbouring columns with equal spans joined.
+    void Subtract(const RectF& r, const std::vector<RectF>& holes, std::vector<RectF>& out);
+
+    std::optional<Color> clear_;
+    std::optional<RectF> clip_;
+    std::vector<std::optional<RectF>> clips_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Piece> pieces_;
+    // Scratch kept between frames, so a frame allocates nothing once warm.
+    struct Build {
+        Batch key;
+        int clip = -1;
+        RectF bounds;
+        std::vector<int> pieces;
+    };
+    struct SubtractScratch {
+        std::vector<const RectF*> near;
+        std::vector<float> xs;
+        std::vector<std::pair<float, float>> spans, gaps, previous;
+    };
+    std::vector<Piece> kept_;
+    std::vector<RectF> occluders_;
+    std::vector<RectF> parts_;
+    std::vector<Build> builds_;
+    std::vector<int> sequential_;
+    SubtractScratch scratch_;
+};
+
+}  // namespace dw

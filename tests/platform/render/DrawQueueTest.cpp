@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Image.h"
+
+namespace dw {
+namespace {
+
+constexpr TextureId kA{1}, kB{2};
+const DrawQueue::TextureInfo kOpaque{{64.f, 64.f}, true};
+const DrawQueue::TextureInfo kSeeThrough{{64.f, 64.f}, false};
+
+void Rect(Vec2 (&c)[4], float x, float y, float w, float h) {
+    c[0] = {x, y};
+    c[1] = {x + w, y};
+    c[2] = {x + w, y + h};
+    c[3] = {x, y + h};
+}
+
+class DrawQueueTest : public ::testing::Test {
+  protected:
+    void Quad(TextureId t, const DrawQueue::TextureInfo& info, float x, float y, float w, float h,
+              Color tint = Color::White(), Coverage coverage = Coverage::Blended) {
+        Vec2 c[4];
+        Rect(c, x, y, w, h);
+        queue.AddQuad(t, info, {0, 0, info.size.x, info.size.y}, c, tint, coverage);
+    }
+    void Resolve() { queue.Resolve({200.f, 100.f}, options, frame); }
+    // Pixel area the batch's triangles cover.
+    float Area(const DrawQueue::Batch& b) const {
+        float area = 0.f;
+        for (int i = 0; i < b.indexCount; i += 3) {
+            const Vec2 p = frame.vertices[b.firstVertex + frame.indices[b.firstIndex + i]].position;
+            const Vec2 q =
+                frame.vertices[b.firstVertex + frame.indices[b.firstIndex + i + 1]].position;
+            const Vec2 r =
+                frame.vertices[b.firstVertex + frame.indices[b.firstIndex + i + 2]].position;
+            area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+        }
+        return area;
+    }
+
+    DrawQueue queue;
+    DrawQueue::Options options;
+    DrawQueue::Frame frame;
+};
+
+TEST_F(DrawQueueTest, OpaqueDrawsHideWhatLiesBehindThem) {
+    queue.Clear(Color::Black());
+    Quad(kB, kSeeThrough, 10, 10, 100, 50);                // half under the opaque one
+    Quad(kB, kSeeThrough, 40, 20, 20, 20);                 // wholly under it
+    Quad(kA, kOpaque, 30.5f, 0, 200, 80);                  // hides from x 31 (whole pixels)
+    Quad(kB, kSeeThrough, 0, 0, 50, 50, {1, 1, 1, 0.5f});  // on top: kept whole
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 3u);
+    EXPECT_EQ(frame.batches[0].texture, kB);
+    EXPECT_FLOAT_EQ(Area(frame.batches[0]), 21.f * 50.f);  // x 10..31 of the first
+    EXPECT_EQ(frame.batches[1].texture, kA);
+    EXPECT_FALSE(frame.batches[1].blend);
+    EXPECT_FLOAT_EQ(Area(frame.batches[2]), 50.f * 50.f);
+    EXPECT_TRUE(frame.batches[2].blend);
+    // The cut part still samples the texels it showed before: x 10..31 of 10..110.
+    const Vertex& right = frame.vertices[frame.batches[0].firstVertex + 1];
+    EXPECT_FLOAT_EQ(right.position.x, 31.f);
+    EXPECT_FLOAT_EQ(right.uv.x, 21.f / 100.f);
+    ASSERT_TRUE(frame.clear.has_value());  // the frame is not covered
+
+    // A tinted or see-through draw hides nothing.
+    queue.Clear(Color::Black());
+    Quad(kB, kSeeThrough, 10, 10, 100, 50);
+    Quad(kA, kOpaque, 0, 0, 200, 100, {1, 1, 1, 0.9f});
+    Quad(kB, kSeeThrough, 0, 0, 200, 100);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 3u);
+    EXPECT_FLOAT_EQ(Area(frame.batches[0]), 100.f * 50.f);
+}
+
+TEST_F(DrawQueueTest, ClearIsLeftOutOnlyWhenOpaqueDrawsCoverTheFrame) {
+    struct Case {
+        float x, w;
+        bool cleared;
+    };
+    for (const Case& c : {Case{0, 200, false}, Case{0.5f, 199.5f, true}, Case{0, 199.6f, true}}) {
+        queue.Clear(Color::Black());
+        Quad({}, {}, c.x, 0, c.w, 100);  // flat colour, opaque
+        Resolve();
+        EXPECT_EQ(frame.clear.has_value(), c.cleared) << c.x << " " << c.w;
+    }
+    // Two halves cover it together.
+    queue.Clear(Color::Black());
+    Quad(kA, kOpaque, 0, 0, 120, 100);
+    Quad(kA, kSeeThrough, 120, 0, 80, 100, Color::White(), Coverage::Opaque);
+    Resolve();
+    EXPECT_FALSE(frame.clear.has_value());
+    options.skipCoveredClear = false;
+    queue.Clear(Color::Black());
+    Quad(kA, kOpaque, 0, 0, 200, 100);
+    Resolve();
+    EXPECT_TRUE(frame.clear.has_value());
+}
+
+TEST_F(DrawQueueTest, ClippedOpaqueDrawHidesOnlyInsideItsClip) {
+    queue.Clear(Color::Black());
+    Quad(kB, kSeeThrough, 0, 0, 200, 100);
+    queue.SetClip(RectF{0, 0, 100, 100});
+    Quad(kA, kOpaque, 0, 0, 200, 100);
+    queue.SetClip(std::nullopt);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_FLOAT_EQ(Area(frame.batches[0]), 100.f * 100.f);
+    EXPECT_FALSE(frame.batches[0].clip.has_value());
+    ASSERT_TRUE(frame.batches[1].clip.has_value());
+    EXPECT_FLOAT_EQ(frame.batches[1].clip->w, 100.f);
+}
+
+TEST_F(DrawQueueTest, DrawsOfATextureMergeWhenNothingBetweenOverlapsThem) {
+    // A and B alternate side by side: each texture becomes one call.
+    queue.Clear(Color::Black());
+    for (int i = 0; i < 6; ++i) Quad(i % 2 ? kB : kA, kSeeThrough, i * 30.f, 0, 30, 30);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].texture, kA);
+    EXPECT_EQ(frame.batches[0].indexCount, 18);
+    EXPECT_EQ(frame.batches[1].texture, kB);
+
+    // Overlapping neighbours keep their order.
+    queue.Clear(Color::Black());
+    for (int i = 0; i < 6; ++i) Quad(i % 2 ? kB : kA, kSeeThrough, i * 20.f, 0, 30, 30);
+    Resolve();
+    EXPECT_EQ(frame.batches.size(), 6u);
+
+    // A blended and an opaque draw of one texture are different kinds.
+    queue.Clear(Color::Black());
+    Quad(kA, kSeeThrough, 0, 0, 30, 30);
+    Quad(kA, kSeeThrough, 0, 30, 30, 30, Color::White(), Coverage::Opaque);
+    Quad(kA, kSeeThrough, 30, 0, 30, 30);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_TRUE(frame.batches[0].blend);
+    EXPECT_EQ(frame.batches[0].indexCount, 12);
+    EXPECT_FALSE(frame.batches[1].blend);
+
+    options.merge = false;
+    queue.Clear(Color::Black());
+    for (int i = 0; i < 6; ++i) Quad(i % 2 ? kB : kA, kSeeThrough, i * 30.f, 0, 30, 30);
+    Resolve();
+    EXPECT_EQ(frame.batches.size(), 6u);
+}
+
+TEST_F(DrawQueueTest, TexelForPixelDrawsSampleNearest) {
+    struct Case {
+        float x, w;
+        bool nearest;
+    };
+    for (const Case& c :
+         {Case{10, 64, true}, Case{10.5f, 64, false}, Case{10, 72, false}, Case{74, -64, true}}) {
+        queue.Clear(Color::Black());
+        Vec2 corners[4];
+        Rect(corners, c.x, 20, c.w, 64);
+        queue.AddQuad(kA, kSeeThrough, {0, 0, 64, 64}, corners, Color::White(), Coverage::Blended);
+        Resolve();
+        ASSERT_EQ(frame.batches.size(), 1u);
+        EXPECT_EQ(frame.batches[0].nearest, c.nearest) << c.x << " " << c.w;
+    }
+}
+
+TEST_F(DrawQueueTest, TriangleListsOfQuadsArePiecesOfTheirOwn) {
+    // Two tiles: the left one is hidden, the right one stays; a fan stays whole.
+    std::vector<Vertex> tiles;
+    for (float x : {0.f, 100.f})
+        for (Vec2 p : {Vec2{x, 0}, Vec2{x + 100, 0}, Vec2{x + 100, 50}, Vec2{x, 50}})
+            tiles.push_back({p, Color::White(), {}});
+    queue.Clear(Color::Black());
+    queue.Add({}, {}, tiles, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, Coverage::Blended);
+    const std::vector<Vertex> fan = {{{150, 0}, Color::White(), {}},
+                                     {{190, 40}, Color::White(), {}},
+                                     {{150, 80}, Color::White(), {}}};
+    queue.Add({}, {}, fan, {}, Coverage::Blended);
+    Quad(kA, kOpaque, 0, 0, 100, 60);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_FLOAT_EQ(Area(frame.batches[0]), 100.f * 50.f + 40.f * 80.f * 0.5f);
+}
+
+// A small rasteriser with the rules of GL: a pixel is drawn when its centre lies inside a
+// triangle (top-left rule on edges), attributes interpolate linearly, textures sample
+// bilinear with edges repeated (or nearest), colours modulate, blending is "over".
+class Raster {
+  public:
+    Raster(int w, int h, std::vector<Image> textures)
+        : w_(w), h_(h), px_(size_t(w) * h * 3, 0.f), textures_(std::move(textures)) {}
+
+    void Clear(Color c) {
+        for (size_t i = 0; i < px_.size(); i += 3) {
+            px_[i] = c.r;
+            px_[i + 1] = c.g;
+            px_[i + 2] = c.b;
+        }
+    }
+    void Triangles(TextureId t, const Vertex* v, const int* idx, int n, bool blend, bool nearest,
+                   const std::optional<RectF>& clip) {
+        for (int i = 0; i + 2 < n; i += 3)
+            Triangle(t, v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], blend, nearest, clip);
+    }
+    void Play(const DrawQueue::Frame& f) {
+        if (f.clear) Clear(*f.clear);
+        for (const auto& b : f.batches)
+            Triangles(b.texture, &f.vertices[b.firstVertex], &f.indices[b.firstIndex], b.indexCount,
+                      b.blend, b.nearest, b.clip);
+    }
+    uint8_t At(int x, int y, int c) const {
+        return uint8_t(
+            std::lround(std::clamp(px_[(size_t(y) * w_ + x) * 3 + c], 0.f, 1.f) * 255.f));
+    }
+
+  private:
+    Color Sample(TextureId t, Vec2 uv, bool nearest) const {
+        const Image& img = textures_[t.id - 1];
+        auto texel = [&](int x, int y) {
+            const Rgba c =
+                img.At(std::clamp(x, 0, img.width - 1), std::clamp(y, 0, img.height - 1));
+            return Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+        };
+        const float x = std::clamp(uv.x, 0.f, 1.f) * img.width,
+                    y = std::clamp(uv.y, 0.f, 1.f) * img.height;
+        if (nearest) return texel(int(std::floor(x)), int(std::floor(y)));
+        const float fx = x - 0.5f, fy = y - 0.5f;
+        const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+        const float tx = fx - x0, ty = fy - y0;
+        auto mix = [](Color a, Color b, float k) {
+            return Color{a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+                         a.a + (b.a - a.a) * k};
+        };
+        return mix(mix(texel(x0, y0), texel(x0 + 1, y0), tx),
+                   mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx), ty);
+    }
+    void Triangle(TextureId t, Vertex a, Vertex b, Vertex c, bool blend, bool nearest,
+                  const std::optional<RectF>& clip) {
+        auto edge = [](Vec2 p, Vec2 q, Vec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        float area = edge(a.position, b.position, c.position);
+        if (area == 0.f) return;
+        if (area < 0.f) {
+            std::swap(b, c);
+            area = -area;
+        }
+        // With y down and this winding, top edges run right and left edges run up.
+        auto owns = [](Vec2 p, Vec2 q) { return (p.y == q.y && q.x > p.x) || q.y < p.y; };
+        const Vertex* v[3] = {&a, &b, &c};
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                if (clip && !clip->Contains({x + 0.5f, y + 0.5f})) continue;
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                float wgt[3];
+                bool inside = true;
+                for (int k = 0; k < 3 && inside; ++k) {
+                    const Vec2 e0 = v[(k + 1) % 3]->position, e1 = v[(k + 2) % 3]->position;
+                    const float e = edge(e0, e1, p);
+                    wgt[k] = e / area;
+                    inside = e > 0.f || (e == 0.f && owns(e0, e1));
+                }
+                if (!inside) continue;
+                Color col{0, 0, 0, 0};
+                Vec2 uv{0, 0};
+                for (int k = 0; k < 3; ++k) {
+                    col = {col.r + v[k]->color.r * wgt[k], col.g + v[k]->color.g * wgt[k],
+                           col.b + v[k]->color.b * wgt[k], col.a + v[k]->color.a * wgt[k]};
+                    uv = uv + v[k]->uv * wgt[k];
+                }
+                if (t) {
+                    const Color s = Sample(t, uv, nearest);
+                    col = {col.r * s.r, col.g * s.g, col.b * s.b, col.a * s.a};
+                }
+                float* d = &px_[(size_t(y) * w_ + x) * 3];
+                const float k = blend ? std::clamp(col.a, 0.f, 1.f) : 1.f;
+                d[0] = col.r * k + d[0] * (1 - k);
+                d[1] = col.g * k + d[1] * (1 - k);
+                d[2] = col.b * k + d[2] * (1 - k);
+            }
+    }
+
+    int w_, h_;
+    std::vector<float> px_;
+    std::vector<Image> textures_;
+};
+
+// Layered scenes of textured and flat rectangles at fractional places, opaque and not,
+// some clipped, some tinted, some turned: the queue's frame must match the draws in order.
+TEST(DrawQueueRaster, FrameMatchesTheDrawsInTheirOrder) {
+    Image solid(8, 8), soft(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            solid.Set(x, y, {uint8_t(x * 30), uint8_t(y * 30), 120, 255});
+            soft.Set(x, y,
+                     {200, uint8_t(x * 30), uint8_t(y * 30), uint8_t(x < 2 || y < 2 ? 0 : 40 * x)});
+        }
+    const std::vector<Image> textures = {solid, soft};
+    const DrawQueue::TextureInfo infos[2] = {{{8, 8}, true}, {{8, 8}, false}};
+    const int w = 64, h = 48;
+
+    uint32_t seed = 7;
+    auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
+    };
+    for (int scene = 0; scene < 12; ++scene) {
+        Raster plain(w, h, textures), queued(w, h, textures);
+        DrawQueue queue;
+        plain.Clear(Color::Black());
+        queue.Clear(Color::Black());
+        std::optional<RectF> clip;
+        for (int d = 0; d < 24; ++d) {
+            const float x = next(-10, 60), y = next(-10, 44), dw = next(2, 50), dh = next(2, 40);
+            const int kind = int(next(0, 5));
+            const TextureId tex = kind == 0 ? TextureId{} : TextureId{uint32_t(kind % 2 + 1)};
+            const Color tint = next(0, 1) < 0.3f ? Color{1, 0.8f, 0.6f, next(0.2f, 1)}
+                                                 : Color{next(0.3f, 1), 1, 1, 1};
+            Vertex v[4] = {{{x, y}, tint, {0.1f, 0.2f}},
+                           {{x + dw, y}, tint, {0.9f, 0.2f}},
+                           {{x + dw, y + dh}, tint, {0.9f, 1.f}},
+                           {{x, y + dh}, tint, {0.1f, 1.f}}};
+            if (kind == 4) {  // turned a little: not a rectangle any more
+                v[1].position.y += 3.f;
+                v[2].position.x -= 2.f;
+            }
+            if (kind == 3) {  // a gradient
+                v[2].color = v[3].color = {0.2f, 0.4f, 1.f, tint.a};
+            }
+            if (next(0, 1) < 0.1f)
+                clip = RectF{std::floor(next(0, 30)), std::floor(next(0, 20)), 30, 24};
+            else if (next(0, 1) < 0.3f)
+                clip.reset();
+            queue.SetClip(clip);
+            const std::vector<Vertex> list(v, v + 4);
+            const Coverage coverage = next(0, 1) < 0.2f ? Coverage::Opaque : Coverage::Blended;
+            // What is declared opaque must be: the test draws the solid picture then.
+            const TextureId drawn = coverage == Coverage::Opaque && tex ? TextureId{1} : tex;
+            queue.Add(drawn, drawn ? infos[drawn.id - 1] : DrawQueue::TextureInfo{}, list,
+                      {0, 1, 2, 0, 2, 3}, coverage);
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            plain.Triangles(drawn, v, idx, 6, true, false, clip);
+        }
+        DrawQueue::Frame frame;
+        queue.Resolve({float(w), float(h)}, {}, frame);
+        queued.Play(frame);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    worst =
+                        std::max(worst, std::abs(int(plain.At(x, y, c)) - int(queued.At(x, y, c))));
+        EXPECT_LE(worst, 1) << "scene " << scene;
+    }
+}
+
+}  // namespace
+}  // namespace dw
