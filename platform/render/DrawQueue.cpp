@@ -12,7 +12,7 @@ constexpr float kSolid = 254.5f / 255.f;
 // How far back a draw may move to join a batch of its kind.
 constexpr int kMergeWindow = 64;
 // A rectangle cut into more parts than this is drawn whole.
-constexpr size_t kMaxParts = 12;
+constexpr size_t kMaxParts = 64;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 bool Empty(const RectF& r) {
@@ -354,6 +354,63 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
         batch.indexCount = static_cast<int>(out.indices.size()) - batch.firstIndex;
         out.batches.push_back(batch);
     }
+}
+
+DrawQueue::Fill DrawQueue::Measure(const Frame& frame, Vec2 outputSize) {
+    // Each triangle clipped to the output, side by side (Sutherland-Hodgman).
+    Fill fill;
+    const float total = outputSize.x * outputSize.y;
+    if (total <= 0.f) return fill;
+    std::vector<Vec2> poly, next;
+    for (const Batch& b : frame.batches) {
+        float area = 0.f;
+        for (int i = 0; i + 2 < b.indexCount; i += 3) {
+            poly.clear();
+            for (int k = 0; k < 3; ++k)
+                poly.push_back(
+                    frame.vertices[b.firstVertex + frame.indices[b.firstIndex + i + k]].position);
+            const RectF bounds = b.clip ? Intersect(*b.clip, {0, 0, outputSize.x, outputSize.y})
+                                        : RectF{0, 0, outputSize.x, outputSize.y};
+            for (int side = 0; side < 4 && !poly.empty(); ++side) {
+                auto inside = [&](Vec2 p) {
+                    switch (side) {
+                        case 0:
+                            return p.x >= bounds.x;
+                        case 1:
+                            return p.x <= bounds.x + bounds.w;
+                        case 2:
+                            return p.y >= bounds.y;
+                        default:
+                            return p.y <= bounds.y + bounds.h;
+                    }
+                };
+                auto cross = [&](Vec2 a, Vec2 c) {
+                    const float edge = side == 0   ? bounds.x
+                                       : side == 1 ? bounds.x + bounds.w
+                                       : side == 2 ? bounds.y
+                                                   : bounds.y + bounds.h;
+                    const float t =
+                        side < 2 ? (edge - a.x) / (c.x - a.x) : (edge - a.y) / (c.y - a.y);
+                    return a + (c - a) * t;
+                };
+                next.clear();
+                for (size_t k = 0; k < poly.size(); ++k) {
+                    const Vec2 a = poly[k], c = poly[(k + 1) % poly.size()];
+                    if (inside(a)) next.push_back(a);
+                    if (inside(a) != inside(c)) next.push_back(cross(a, c));
+                }
+                poly.swap(next);
+            }
+            for (size_t k = 0; k + 2 < poly.size() + 1 && poly.size() >= 3; ++k) {
+                if (k + 2 >= poly.size()) break;
+                const Vec2 a = poly[0], c = poly[k + 1], d = poly[k + 2];
+                area += std::fabs((c.x - a.x) * (d.y - a.y) - (d.x - a.x) * (c.y - a.y)) * 0.5f;
+            }
+        }
+        (b.blend ? fill.blended : fill.opaque) += area / total;
+    }
+    if (frame.clear) fill.opaque += 1.f;
+    return fill;
 }
 
 void DrawQueue::Resolve(Vec2 outputSize, const Options& options, Frame& out) {

@@ -68,6 +68,12 @@ class DrawQueue {
     void AddQuad(TextureId texture, const TextureInfo& info, RectF src, const Vec2 (&corners)[4],
                  Color tint, Coverage coverage);
 
+    /// Pixels a frame fills inside the output, in whole outputs (1 = every pixel once).
+    struct Fill {
+        float blended = 0.f, opaque = 0.f;
+    };
+    static Fill Measure(const Frame& frame, Vec2 outputSize);
+
     bool Pending() const { return clear_.has_value() || !pieces_.empty(); }
     /// True when a pending draw reads `texture` (it must be drawn before the texture changes).
     bool Uses(TextureId texture) const;

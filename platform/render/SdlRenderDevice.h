@@ -57,6 +57,8 @@ class SdlRenderDevice : public RenderDevice {
     const DrawQueue::Options& options() const { return options_; }
     /// SDL_RenderGeometry calls made for the last presented frame.
     int lastFrameBatches() const { return lastBatches_; }
+    /// The calls of the last flush (the end of the last frame, once presented).
+    const DrawQueue::Frame& lastFlush() const { return frame_; }
 
   private:
     explicit SdlRenderDevice(SDL_Renderer* renderer);

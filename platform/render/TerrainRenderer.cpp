@@ -160,11 +160,21 @@ void TerrainRenderer::DrawTiledFill(DrawContext& ctx, const Frame& f, TextureId)
             const float tileTop = (row + 1) * th;
             const float r0 = std::max(row * th, f.fillBottom), r1 = tileTop;
             if (r1 <= r0 || highest <= r0) continue;
-            auto quad = [&](Vec2 a, Vec2 b) {  // between x of a and b, from r0 up to their y
-                const Vec2 p[4] = {{a.x, a.y}, {b.x, b.y}, {b.x, r0}, {a.x, r0}};
+            auto piece = [&](const Vec2(&p)[4]) {
                 const Vec2 uv[4] = {uvOf(p[0], tileTop), uvOf(p[1], tileTop), uvOf(p[2], tileTop),
                                     uvOf(p[3], tileTop)};
                 PushQuad(ctx, toPixel, p, uv, fillColor);
+            };
+            auto quad = [&](Vec2 a, Vec2 b) {  // between x of a and b, from r0 up to their y
+                // A rectangle up to the lower end and the sloped rest above it: the device
+                // can tell that the rectangle hides what lies behind it.
+                const float m = std::min(a.y, b.y);
+                if (m > r0 && std::max(a.y, b.y) > m) {
+                    piece({{a.x, m}, {b.x, m}, {b.x, r0}, {a.x, r0}});
+                    piece({{a.x, a.y}, {b.x, b.y}, {b.x, m}, {a.x, m}});
+                    return;
+                }
+                piece({{a.x, a.y}, {b.x, b.y}, {b.x, r0}, {a.x, r0}});
             };
             if (lowest >= r1) {  // the whole cell is under the surface
                 quad({cx0, r1}, {cx1, r1});
