@@ -16,6 +16,14 @@ void NullRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
         it->second = {static_cast<float>(image.width), static_cast<float>(image.height)};
 }
 
+void NullRenderDevice::UpdateTextureRegion(TextureId texture, int x, int y, const Image& image) {
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end() || x < 0 || y < 0 || x + image.width > it->second.x ||
+        y + image.height > it->second.y)
+        return;
+    regionUpdates_.push_back({texture, x, y, image.width, image.height, image.rgba});
+}
+
 void NullRenderDevice::DestroyTexture(TextureId texture) {
     textures_.erase(texture.id);
 }

@@ -16,6 +16,7 @@ class NullRenderDevice : public RenderDevice {
 
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
+    void UpdateTextureRegion(TextureId texture, int x, int y, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     Vec2 TextureSize(TextureId texture) const override;
     Vec2 OutputSize() const override { return outputSize_; }
@@ -45,6 +46,14 @@ class NullRenderDevice : public RenderDevice {
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
     Color lastClearColor() const { return clearColor_; }
     int textureCount() const { return static_cast<int>(textures_.size()); }
+    /// Pictures copied into parts of textures, in order.
+    struct RegionUpdate {
+        TextureId texture;
+        int x = 0, y = 0;
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    const std::vector<RegionUpdate>& regionUpdates() const { return regionUpdates_; }
     int framesPresented() const { return presented_; }
     std::optional<RectF> clip() const { return clip_; }
     void SetOutputSize(Vec2 size) { outputSize_ = size; }
@@ -54,6 +63,7 @@ class NullRenderDevice : public RenderDevice {
     std::unordered_map<std::uint32_t, Vec2> textures_;
     std::uint32_t nextId_ = 1;
     std::vector<Draw> draws_;
+    std::vector<RegionUpdate> regionUpdates_;
     int callsSincePresent_ = 0;
     int lastFrameDrawCalls_ = 0;
     int presented_ = 0;

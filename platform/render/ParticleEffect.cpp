@@ -107,8 +107,18 @@ void ParticleEffect::Tick(const Time& time) {
 
 void ParticleEffect::Draw(DrawContext& ctx) {
     if (particles_.empty()) return;
-    const TextureId tex = texture.empty() ? TextureId{} : ctx.textures.Get(texture);
-    if (!texture.empty() && !tex) return;
+    // The picture may sit on an atlas page shared with sprites: its corners there.
+    const PictureRegion region = texture.empty() ? PictureRegion{} : ctx.textures.Region(texture);
+    if (!texture.empty() && !region) return;
+    const TextureId tex = region.texture;
+    Vec2 uv0{0.f, 0.f}, uv1{1.f, 1.f};
+    if (tex) {
+        const Vec2 page = ctx.device.TextureSize(tex);
+        if (page.x <= 0.f || page.y <= 0.f) return;
+        uv0 = {region.origin.x / page.x, region.origin.y / page.y};
+        uv1 = {(region.origin.x + region.shape->width) / page.x,
+               (region.origin.y + region.shape->height) / page.y};
+    }
     const Bounds vis = ctx.view.visible();
     for (const Particle& p : particles_) {
         const float t = std::clamp(p.age / p.life, 0.f, 1.f);
@@ -119,10 +129,10 @@ void ParticleEffect::Draw(DrawContext& ctx) {
         const Vec2 a = ctx.view.WorldToPixel(p.position + Vec2{-half, half});
         const Vec2 b = ctx.view.WorldToPixel(p.position + Vec2{half, -half});
         const int base = static_cast<int>(ctx.vertices.size());
-        ctx.vertices.push_back({a, c, {0.f, 0.f}});
-        ctx.vertices.push_back({{b.x, a.y}, c, {1.f, 0.f}});
-        ctx.vertices.push_back({b, c, {1.f, 1.f}});
-        ctx.vertices.push_back({{a.x, b.y}, c, {0.f, 1.f}});
+        ctx.vertices.push_back({a, c, uv0});
+        ctx.vertices.push_back({{b.x, a.y}, c, {uv1.x, uv0.y}});
+        ctx.vertices.push_back({b, c, uv1});
+        ctx.vertices.push_back({{a.x, b.y}, c, {uv0.x, uv1.y}});
         for (int k : {0, 1, 2, 0, 2, 3}) ctx.indices.push_back(base + k);
     }
     ctx.Flush(tex);

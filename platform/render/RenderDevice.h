@@ -43,6 +43,9 @@ class RenderDevice {
     /// Uploads an image; the device owns the texture until DestroyTexture.
     virtual TextureId CreateTexture(const Image& image) = 0;
     virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+    /// Copies `image` into the texture with its top-left corner at texel (x, y); nothing
+    /// is written unless it fits inside.
+    virtual void UpdateTextureRegion(TextureId texture, int x, int y, const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     /// Size of a texture in texels.
     virtual Vec2 TextureSize(TextureId texture) const = 0;

@@ -92,6 +92,17 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
     t = {replacement, image.width, image.height, Opaque(image), SDL_BLENDMODE_BLEND, 0};
 }
 
+void SdlRenderDevice::UpdateTextureRegion(TextureId texture, int x, int y, const Image& image) {
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end() || image.Empty() || x < 0 || y < 0 ||
+        x + image.width > it->second.width || y + image.height > it->second.height)
+        return;
+    if (queue_.Uses(texture)) Flush();
+    const SDL_Rect r{x, y, image.width, image.height};
+    SDL_UpdateTexture(it->second.texture, &r, image.rgba.data(), image.Pitch());
+    it->second.opaque = it->second.opaque && Opaque(image);
+}
+
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end()) return;

@@ -33,6 +33,7 @@ class SdlRenderDevice : public RenderDevice {
 
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
+    void UpdateTextureRegion(TextureId texture, int x, int y, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     Vec2 TextureSize(TextureId texture) const override;
     Vec2 OutputSize() const override;

@@ -6,7 +6,7 @@
 namespace dw {
 
 TextureLibrary::TextureLibrary(RenderDevice& device, ImageSource source)
-    : device_(&device), source_(std::move(source)) {}
+    : device_(&device), source_(std::move(source)), atlas_(device) {}
 
 TextureLibrary::~TextureLibrary() {
     Clear();
@@ -15,56 +15,87 @@ TextureLibrary::~TextureLibrary() {
 TextureId TextureLibrary::Add(const std::string& name, const Image& image) {
     auto it = textures_.find(name);
     if (it != textures_.end()) {
-        device_->UpdateTexture(it->second.texture, image);
-        it->second.shape = PictureShape::Of(image);
-        return it->second.texture;
+        Entry& e = it->second;
+        e.shape = PictureShape::Of(image);
+        e.page = {};  // its old place on the atlas is left unused
+        e.fromSource = false;
+        if (e.texture) {
+            device_->UpdateTexture(e.texture, image);
+        } else {
+            e.texture = device_->CreateTexture(image);
+        }
+        return e.texture;
     }
     const TextureId id = device_->CreateTexture(image);
     if (id) {
-        textures_.emplace(name, Entry{id, PictureShape::Of(image)});
+        Entry e;
+        e.shape = PictureShape::Of(image);
+        e.texture = id;
+        textures_.emplace(name, std::move(e));
         missing_.erase(name);
     }
     return id;
 }
 
+const Image* TextureLibrary::SourceImage(std::string_view name) const {
+    const Image* image = source_ ? source_(name) : nullptr;
+    return image && !image->Empty() ? image : nullptr;
+}
+
 TextureLibrary::Entry* TextureLibrary::Find(std::string_view name) {
     if (auto it = textures_.find(name); it != textures_.end()) return &it->second;
     if (missing_.find(name) != missing_.end()) return nullptr;
-    const Image* image = source_ ? source_(name) : nullptr;
-    if (!image || image->Empty()) {
+    const Image* image = SourceImage(name);
+    if (!image) {
         Log::Error("no picture named \"" + std::string(name) + "\"");
         missing_.emplace(name);
         return nullptr;
     }
-    Add(std::string(name), *image);
-    auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : &it->second;
+    Entry e;
+    e.shape = PictureShape::Of(*image);
+    e.fromSource = true;
+    return &textures_.emplace(std::string(name), std::move(e)).first->second;
 }
 
 TextureId TextureLibrary::Get(std::string_view name) {
-    const Entry* e = Find(name);
-    return e ? e->texture : TextureId{};
+    Entry* e = Find(name);
+    if (!e) return {};
+    if (!e->texture && e->fromSource)
+        if (const Image* image = SourceImage(name)) e->texture = device_->CreateTexture(*image);
+    return e->texture;
 }
 
 PictureRegion TextureLibrary::Region(std::string_view name) {
-    const Entry* e = Find(name);
+    Entry* e = Find(name);
     if (!e) return {};
-    return {e->texture, {}, &e->shape};
+    if (!e->page && !e->texture && e->fromSource)
+        if (const Image* image = SourceImage(name))
+            if (auto place = atlas_.Add(*image)) {
+                e->page = place->page;
+                e->origin = place->origin;
+            }
+    if (e->page) return {e->page, e->origin, &e->shape};
+    const TextureId own = Get(name);
+    if (!own) return {};
+    return {own, {}, &e->shape};
 }
 
 bool TextureLibrary::Loaded(std::string_view name) const {
-    return textures_.find(name) != textures_.end();
+    auto it = textures_.find(name);
+    return it != textures_.end() && (it->second.texture || it->second.page);
 }
 
 Vec2 TextureLibrary::Size(std::string_view name) {
-    const TextureId id = Get(name);
-    return id ? device_->TextureSize(id) : Vec2{};
+    const Entry* e = Find(name);
+    return e ? Vec2{float(e->shape.width), float(e->shape.height)} : Vec2{};
 }
 
 void TextureLibrary::Clear() {
-    for (auto& [name, e] : textures_) device_->DestroyTexture(e.texture);
+    for (auto& [name, e] : textures_)
+        if (e.texture) device_->DestroyTexture(e.texture);
     textures_.clear();
     missing_.clear();
+    atlas_.Clear();
 }
 
 }  // namespace dw

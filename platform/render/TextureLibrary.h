@@ -1,7 +1,9 @@
 #pragma once
 // Named pictures on the device: each Image is uploaded once, the first time something
-// draws it, and then handed out by name as a TextureId, with the shape of its pixels
-// (PictureShape) worked out at the same time.
+// draws it, and then handed out by name, with the shape of its pixels (PictureShape)
+// worked out at the same time. Sprites ask for a region: small pictures from the source
+// share atlas pages, so sprites of different pictures draw in one call. Tiling fills and
+// other whole-texture uses ask for a texture of the picture's own.
 
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/render/PictureShape.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace dw {
 
@@ -38,37 +41,48 @@ class TextureLibrary {
 
     void SetSource(ImageSource source) { source_ = std::move(source); }
 
-    /// Uploads `image` under `name` now, replacing a texture of that name.
+    /// Uploads `image` under `name` now, as a texture of its own, replacing a picture of
+    /// that name.
     TextureId Add(const std::string& name, const Image& image);
-    /// The texture of `name`, uploaded from the source on first use. An unknown name gives
-    /// an empty id and one error line in the log (not one per frame).
+    /// The texture of its own of `name` (texture coordinates 0..1 cover the picture),
+    /// uploaded from the source on first use. An unknown name gives an empty id and one
+    /// error line in the log (not one per frame).
     TextureId Get(std::string_view name);
-    /// The picture of `name` as sprites draw it, uploaded on first use like Get; empty when
-    /// the name is unknown. The shape stays valid until the picture is replaced or cleared.
+    /// The picture of `name` as sprites draw it: on an atlas page when it is small, else
+    /// its own texture; uploaded on first use like Get, empty when the name is unknown.
+    /// The shape stays valid until the picture is replaced or cleared.
     PictureRegion Region(std::string_view name);
     /// True when `name` is uploaded already (no upload is attempted).
     bool Loaded(std::string_view name) const;
-    /// Size in texels of the texture of `name` (uploading it if needed); zero when unknown.
+    /// Size in texels of the picture `name` (loading it if needed); zero when unknown.
     Vec2 Size(std::string_view name);
     /// Frees every texture.
     void Clear();
 
     RenderDevice& device() const { return *device_; }
+    /// Pictures loaded.
     int size() const { return static_cast<int>(textures_.size()); }
+    const TextureAtlas& atlas() const { return atlas_; }
 
   private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct Entry {
+        PictureShape shape;
+        TextureId texture;  // of its own
+        TextureId page;     // or on the atlas
+        Vec2 origin;
+        bool fromSource = false;
+    };
+    /// The entry of `name`, loaded from the source (shape only, nothing uploaded) if new.
+    Entry* Find(std::string_view name);
+    const Image* SourceImage(std::string_view name) const;
+
     RenderDevice* device_;
     ImageSource source_;
-    struct Entry {
-        TextureId texture;
-        PictureShape shape;
-    };
-    Entry* Find(std::string_view name);
-
+    TextureAtlas atlas_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };

@@ -145,9 +145,12 @@ TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
 
         ASSERT_GE(device.draws().size(), 2u);
         float area = 0.f;
+        const PictureRegion region = textures.Region("hill");
         for (const auto& d : device.draws()) {
-            EXPECT_EQ(d.texture, textures.Region("hill").texture);
-            const RectF& src = d.src;
+            EXPECT_EQ(d.texture, region.texture);
+            // In the picture's own texels (it sits on an atlas page).
+            const RectF src{d.src.x - region.origin.x, d.src.y - region.origin.y, d.src.w,
+                            d.src.h};
             // Nothing of the transparent margin, beyond the texel filtering reads.
             EXPECT_GE(src.x, c.rect.x);
             EXPECT_GE(src.y, std::max(c.rect.y, 19.f));
@@ -177,10 +180,11 @@ TEST_F(RenderFixture, OpaqueRowsAreMarkedOpaqueOnlyWhileTheTintIsSolid) {
     Load();
     Frames(1);
     ASSERT_EQ(device.draws().size(), 2u);
+    const float top = textures.Region("hill").origin.y;
     EXPECT_EQ(device.draws()[0].coverage, Coverage::Blended);  // the soft edge
-    EXPECT_EQ(device.draws()[0].src.y, 19.f);
+    EXPECT_EQ(device.draws()[0].src.y - top, 19.f);
     EXPECT_EQ(device.draws()[1].coverage, Coverage::Opaque);
-    EXPECT_EQ(device.draws()[1].src.y, 22.f);  // a texel clear of the soft row
+    EXPECT_EQ(device.draws()[1].src.y - top, 22.f);  // a texel clear of the soft row
     EXPECT_EQ(device.draws()[1].src.h, 38.f);
 
     r->tint.a = 0.5f;  // fading: everything blends

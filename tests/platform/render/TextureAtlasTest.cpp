@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Image.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/TextureAtlas.h"
+#include "platform/render/TextureLibrary.h"
+
+namespace dw {
+namespace {
+
+Image Picture(int w, int h, uint8_t seed) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.Set(x, y,
+                    {uint8_t(seed + x * 17), uint8_t(y * 29), uint8_t(x * y), uint8_t(50 + x * 9)});
+    return img;
+}
+
+// The page as the region updates left it.
+Image PageOf(const NullRenderDevice& device, TextureId page, int size) {
+    Image out(size, size);
+    for (const auto& u : device.regionUpdates()) {
+        if (u.texture != page) continue;
+        Image part(u.width, u.height);
+        part.rgba = u.rgba;
+        for (int y = 0; y < u.height; ++y)
+            for (int x = 0; x < u.width; ++x) out.Set(u.x + x, u.y + y, part.At(x, y));
+    }
+    return out;
+}
+
+// Bilinear sample of one channel at texel coordinates, edges repeated.
+float Sample(const Image& img, float x, float y, int channel) {
+    const float fx = x - 0.5f, fy = y - 0.5f;
+    const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    const float tx = fx - x0, ty = fy - y0;
+    auto v = [&](int px, int py) {
+        const Rgba c = img.At(std::clamp(px, 0, img.width - 1), std::clamp(py, 0, img.height - 1));
+        return float(channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a);
+    };
+    return (v(x0, y0) * (1 - tx) + v(x0 + 1, y0) * tx) * (1 - ty) +
+           (v(x0, y0 + 1) * (1 - tx) + v(x0 + 1, y0 + 1) * tx) * ty;
+}
+
+TEST(TextureAtlasTest, PictureOnAPageSamplesLikeItsOwnTexture) {
+    NullRenderDevice device;
+    TextureAtlas atlas(device, 64, 32);
+    const Image a = Picture(20, 12, 3), b = Picture(9, 30, 90);
+    const auto pa = atlas.Add(a), pb = atlas.Add(b);
+    ASSERT_TRUE(pa && pb);
+    ASSERT_EQ(pa->page, pb->page);
+    const Image page = PageOf(device, pa->page, 64);
+    for (const auto& [img, place] : {std::pair{&a, *pa}, std::pair{&b, *pb}})
+        for (float y = 0.f; y <= img->height; y += 0.25f)
+            for (float x = 0.f; x <= img->width; x += 0.25f)
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_EQ(Sample(page, place.origin.x + x, place.origin.y + y, c),
+                              Sample(*img, x, y, c))
+                        << x << ", " << y;
+}
+
+TEST(TextureAtlasTest, FullPagesMakeNewOnesAndLargePicturesStayOut) {
+    NullRenderDevice device;
+    TextureAtlas atlas(device, 32, 16);
+    EXPECT_FALSE(atlas.Add(Picture(17, 4, 0)));
+    std::vector<TextureAtlas::Place> places;
+    for (int i = 0; i < 9; ++i) places.push_back(*atlas.Add(Picture(10, 10, uint8_t(i))));
+    EXPECT_EQ(atlas.pages(), 3);  // four 12 x 12 framed copies fit on a 32 x 32 page
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            if (places[i].page != places[j].page) continue;
+            const float dx = std::fabs(places[i].origin.x - places[j].origin.x);
+            const float dy = std::fabs(places[i].origin.y - places[j].origin.y);
+            EXPECT_TRUE(dx >= 12.f || dy >= 12.f) << i << " " << j;
+        }
+    atlas.Clear();
+    EXPECT_EQ(device.textureCount(), 0);
+}
+
+TEST(TextureAtlasTest, LibraryPutsSmallSpritesOnPagesAndTilesOnTexturesOfTheirOwn) {
+    NullRenderDevice device;
+    const Image small = Picture(30, 20, 1), big = Picture(300, 40, 2);
+    TextureLibrary textures(device, [&](std::string_view name) -> const Image* {
+        return name == "small" ? &small : name == "big" ? &big : nullptr;
+    });
+    const PictureRegion s = textures.Region("small"), b = textures.Region("big");
+    ASSERT_TRUE(s && b);
+    EXPECT_EQ(textures.atlas().pages(), 1);
+    EXPECT_NE(s.texture, b.texture);
+    EXPECT_GT(s.origin.x, 0.f);
+    EXPECT_EQ(device.TextureSize(b.texture), (Vec2{300.f, 40.f}));  // too large: its own
+    EXPECT_EQ(b.origin, (Vec2{}));
+    EXPECT_EQ(s.shape->width, 30);
+
+    // Whole-texture use gets a texture of the picture's own; the region stays put.
+    const TextureId own = textures.Get("small");
+    EXPECT_NE(own, s.texture);
+    EXPECT_EQ(device.TextureSize(own), (Vec2{30.f, 20.f}));
+    EXPECT_EQ(textures.Region("small").texture, s.texture);
+    EXPECT_EQ(textures.Size("small"), (Vec2{30.f, 20.f}));
+
+    textures.Clear();
+    EXPECT_EQ(device.textureCount(), 0);
+}
+
+}  // namespace
+}  // namespace dw
