@@ -99,6 +99,19 @@ Image Image::Crop(int x, int y, int w, int h) const {
     return out;
 }
 
+Image Image::Framed() const {
+    Image out(width + 2, height + 2);
+    if (Empty()) return out;
+    for (int y = 0; y < out.height; ++y) {
+        const uint8_t* src = Row(std::clamp(y - 1, 0, height - 1));
+        uint8_t* dst = out.Row(y);
+        std::copy(src, src + Pitch(), dst + 4);
+        std::copy(src, src + 4, dst);
+        std::copy(src + 4 * (width - 1), src + 4 * width, dst + 4 * (out.width - 1));
+    }
+    return out;
+}
+
 Image Image::FlippedX() const {
     Image out(width, height);
     for (int y = 0; y < height; ++y)

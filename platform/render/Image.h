@@ -55,6 +55,9 @@ struct Image {
     Image Crop(int x, int y, int w, int h) const;
     /// Mirror image left to right.
     Image FlippedX() const;
+    /// A copy one texel larger on every side, the edge texels repeated there: packed on a
+    /// shared texture, it samples at its edges as a texture of its own would.
+    Image Framed() const;
     /// Box-filtered copy at an integer fraction of the size (factor 2 halves each side).
     Image Downsampled(int factor) const;
     /// Alpha-aware box blur of the given radius in pixels (used for soft shadows and glows).

@@ -1,27 +1,10 @@
 #include "platform/render/TextureAtlas.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/render/Image.h"
 
 namespace dw {
-namespace {
-
-// `image` with a one-texel frame repeating its edges.
-Image Framed(const Image& image) {
-    Image out(image.width + 2, image.height + 2);
-    for (int y = 0; y < out.height; ++y) {
-        const uint8_t* src = image.Row(std::clamp(y - 1, 0, image.height - 1));
-        uint8_t* dst = out.Row(y);
-        std::memcpy(dst + 4, src, size_t(image.Pitch()));
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + 4 * (out.width - 1), src + 4 * (image.width - 1), 4);
-    }
-    return out;
-}
-
-}  // namespace
 
 TextureAtlas::TextureAtlas(RenderDevice& device, int pageSize, int largest)
     : device_(&device), pageSize_(pageSize), largest_(std::min(largest, pageSize - 2)) {}
@@ -46,7 +29,7 @@ std::optional<TextureAtlas::Place> TextureAtlas::Add(const Image& image) {
         page = &pages_.back();
     }
     const int x = page->x, y = page->shelfY;
-    device_->UpdateTextureRegion(page->texture, x, y, Framed(image));
+    device_->UpdateTextureRegion(page->texture, x, y, image.Framed());
     page->x += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
     return Place{page->texture, {float(x + 1), float(y + 1)}};
