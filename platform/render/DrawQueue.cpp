@@ -300,6 +300,26 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
         if (!covered) out.clear = clear_;
     }
 
+    // A texture is sampled one way through the frame: the device sets sampling on the
+    // texture, not per call, and a draw read texel for pixel looks the same either way.
+    exact_.clear();
+    if (options.nearestWhenExact)
+        for (const Piece& p : pieces_) {
+            if (!p.texture) continue;
+            const bool nearest = Nearest(p);
+            auto it = std::find_if(exact_.begin(), exact_.end(),
+                                   [&](const auto& e) { return e.first == p.texture; });
+            if (it == exact_.end())
+                exact_.emplace_back(p.texture, nearest);
+            else
+                it->second = it->second && nearest;
+        }
+    auto nearestFor = [&](TextureId texture) {
+        for (const auto& [t, nearest] : exact_)
+            if (t == texture) return nearest;
+        return false;
+    };
+
     std::vector<Build>& builds = builds_;
     builds.clear();
     for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
@@ -307,7 +327,7 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
         Batch key;
         key.texture = p.texture;
         key.blend = !(options.unblendOpaque && p.opaque);
-        key.nearest = options.nearestWhenExact && Nearest(p);
+        key.nearest = nearestFor(p.texture);
         auto same = [&](const Build& b) {
             return b.clip == p.clip && b.key.texture == key.texture && b.key.blend == key.blend &&
                    b.key.nearest == key.nearest;

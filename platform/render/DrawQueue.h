@@ -7,7 +7,7 @@
 //   that do not overlap them;
 // - the clear is left out when opaque draws cover the whole frame;
 // - fully opaque draws are marked to go without blending, and a texture drawn texel for
-//   pixel is marked for nearest sampling (it reads the same texels).
+//   pixel throughout the frame is marked for nearest sampling (it reads the same texels).
 //
 // Hidden parts are cut along whole pixels, so every pixel ends with the colour that the
 // draws in their order would give it. A draw is opaque when its texture (or the region it
@@ -123,6 +123,7 @@ class DrawQueue {
     std::vector<RectF> parts_;
     std::vector<Build> builds_;
     std::vector<int> sequential_;
+    std::vector<std::pair<TextureId, bool>> exact_;  // textures drawn, all texel for pixel
     SubtractScratch scratch_;
 };
 

@@ -198,6 +198,8 @@ void SdlRenderDevice::Flush() {
                 tex.blend = blend;
             }
             if (tex.nearest != static_cast<int>(b.nearest)) {
+                // SDL sets sampling on the texture at once, under draws it still holds.
+                SDL_RenderFlush(renderer_);
                 SDL_SetTextureScaleMode(t, b.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
                 tex.nearest = b.nearest;
             }

@@ -167,6 +167,26 @@ TEST_F(DrawQueueTest, TexelForPixelDrawsSampleNearest) {
     }
 }
 
+TEST_F(DrawQueueTest, ATextureIsSampledOneWayThroughTheFrame) {
+    // Pictures sharing a page: one texel for pixel, one between pixels. The device sets
+    // sampling on the texture, so the page is filtered for both; another stays nearest.
+    queue.Clear(Color::Black());
+    Vec2 corners[4];
+    Rect(corners, 10, 10, 16, 16);
+    queue.AddQuad(kA, kSeeThrough, {0, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
+    Rect(corners, 40.5f, 10, 16, 16);
+    queue.AddQuad(kA, kSeeThrough, {16, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
+    Rect(corners, 80, 10, 16, 16);
+    queue.AddQuad(kB, kSeeThrough, {0, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
+    Resolve();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].texture, kA);
+    EXPECT_FALSE(frame.batches[0].nearest);
+    EXPECT_EQ(frame.batches[0].indexCount, 12);
+    EXPECT_EQ(frame.batches[1].texture, kB);
+    EXPECT_TRUE(frame.batches[1].nearest);
+}
+
 TEST_F(DrawQueueTest, TriangleListsOfQuadsArePiecesOfTheirOwn) {
     // Two tiles: the left one is hidden, the right one stays; a fan stays whole.
     std::vector<Vertex> tiles;
