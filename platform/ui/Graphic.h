@@ -33,6 +33,9 @@ class Graphic : public Component {
     /// frame to window pixels. Called by the UI system in the render step only.
     virtual void Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
                       float groupAlpha) const = 0;
+    /// Makes what Draw will read (texts make their pictures), called with the same
+    /// arguments for every graphic of the frame before the first Draw.
+    virtual void Prepare(UiDrawContext&, const RectF&, const Affine&, float) const {}
     /// Whether a point of this object's frame hits the graphic (the whole rect by default).
     virtual bool Hit(const RectF& rect, Vec2 local) const { return rect.Contains(local); }
 

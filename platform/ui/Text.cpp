@@ -36,6 +36,11 @@ std::string Text::plainText() const {
     return richText_ ? StripRichText(text_) : text_;
 }
 
+void Text::Prepare(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
+                   float groupAlpha) const {
+    ctx.PrepareText(*this, rect, toScreen, DrawColor(groupAlpha));
+}
+
 void Text::Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
                 float groupAlpha) const {
     ctx.DrawText(*this, rect, toScreen, DrawColor(groupAlpha));

@@ -52,6 +52,8 @@ class Text : public Graphic {
 
     void Draw(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
               float groupAlpha) const override;
+    void Prepare(UiDrawContext& ctx, const RectF& rect, const Affine& toScreen,
+                 float groupAlpha) const override;
 
   private:
     template <class T>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Image.h"
+#include "platform/render/ShapedDraw.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextRasterizer.h"
 
@@ -14,6 +15,9 @@ bool SameClip(const std::optional<RectF>& a, const std::optional<RectF>& b) {
     if (!a) return true;
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
+
+// Text pictures are trimmed in narrow bands: short letters leave room above them.
+constexpr int kTextBandWidth = 32;
 
 LineAlign LineAlignOf(TextAnchor a) {
     switch (a) {
@@ -33,13 +37,12 @@ LineAlign LineAlignOf(TextAnchor a) {
 }  // namespace
 
 UiDrawContext::UiDrawContext(RenderDevice& device, TextRasterizer* text)
-    : device_(device), rasterizer_(text) {}
+    : device_(device), rasterizer_(text), pages_(device) {}
 
 UiDrawContext::~UiDrawContext() {
     for (auto& [name, pic] : pictureCache_)
         if (pic) device_.DestroyTexture(pic->texture);
-    for (auto& [key, entry] : texts_)
-        if (entry.texture) device_.DestroyTexture(entry.texture);
+    for (auto& [key, entry] : texts_) Release(entry);
 }
 
 const UiDrawContext::Picture* UiDrawContext::FindPicture(const std::string& name) {
@@ -89,7 +92,7 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
     auto [it, inserted] = texts_.try_emplace(&text);
     TextEntry& e = it->second;
     if (e.text.get() != &text) {  // a new text, or a new one where a destroyed one lived
-        if (e.texture) device_.DestroyTexture(e.texture);
+        Release(e);
         e = TextEntry{};
         e.text = Ref<Text>(const_cast<Text*>(&text));
     }
@@ -110,12 +113,20 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
     style.color = baked;
     RenderedText r = rasterizer_->Render(text.text(), style);
     ++textRenders_;
-    if (e.texture) {
+    // Onto a shared page when it fits there, else a texture of its own.
+    e.slot = pages_.Store(r.image, e.slot);
+    if (e.texture && (e.slot || r.image.Empty())) {
         device_.DestroyTexture(e.texture);
         e.texture = {};
     }
-    if (!r.image.Empty()) e.texture = device_.CreateTexture(r.image);
+    if (!e.slot && !r.image.Empty()) {
+        if (e.texture)
+            device_.UpdateTexture(e.texture, r.image);
+        else
+            e.texture = device_.CreateTexture(r.image);
+    }
     e.size = {float(r.image.width), float(r.image.height)};
+    e.shape = PictureShape::Of(r.image, kTextBandWidth);
     e.lineHeight = r.lineHeight;
     e.coloured = r.coloured;
     e.bakedColor = baked;
@@ -123,6 +134,18 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
     e.pixelsPerUnit = pixelsPerUnit;
     e.wrapWidth = wrapWidth;
     return &e;
+}
+
+void UiDrawContext::Release(TextEntry& e) {
+    if (e.texture) device_.DestroyTexture(e.texture);
+    e.texture = {};
+    pages_.Free(e.slot);
+    e.slot = {};
+}
+
+void UiDrawContext::PrepareText(const Text& text, const RectF& rect, const Affine& toScreen,
+                                Color color) {
+    if (rasterizer_) Prepare(text, rect, std::max(toScreen.Scale(), 1e-3f), color);
 }
 
 void UiDrawContext::DrawText(const Text& text, const RectF& rect, const Affine& toScreen,
@@ -136,17 +159,22 @@ void UiDrawContext::DrawText(const Text& text, const RectF& rect, const Affine& 
     const float x = rect.x + (rect.w - w) * 0.5f * float(col);
     const float y = rect.y + (rect.h - h) * 0.5f * float(row);
     const Color tint = e->coloured ? Color{1.f, 1.f, 1.f, color.a} : color;
-    if (e->texture) {
-        std::vector<Vertex> v = {{{x, y}, tint, {0, 0}},
-                                 {{x + w, y}, tint, {1, 0}},
-                                 {{x + w, y + h}, tint, {1, 1}},
-                                 {{x, y + h}, tint, {0, 1}}};
-        DrawMesh(e->texture, std::move(v), {0, 1, 2, 0, 2, 3}, toScreen);
+    const bool pictured = e->slot || e->texture;
+    if (pictured) {
+        Vec2 corners[4];
+        const Pt c[4] = {toScreen.Apply({x, y}), toScreen.Apply({x + w, y}),
+                         toScreen.Apply({x + w, y + h}), toScreen.Apply({x, y + h})};
+        for (int i = 0; i < 4; ++i) corners[i] = {c[i].x, c[i].y};
+        const PictureRegion region = e->slot
+                                         ? PictureRegion{e->slot.page, e->slot.origin(), &e->shape}
+                                         : PictureRegion{e->texture, {}, &e->shape};
+        DrawShaped(device_, region, {0.f, 0.f, e->size.x, e->size.y}, corners, tint,
+                   scratchVertices_, scratchIndices_);
     }
     if (text.showCaret && std::fmod(now, 1.0) < 0.5) {
         const float lh = e->lineHeight / ppu;
-        const float cx = e->texture ? x + w : rect.x + (rect.w * 0.5f * float(col));
-        const float cy = e->texture ? y + h - lh : rect.y + (rect.h - lh) * 0.5f * float(row);
+        const float cx = pictured ? x + w : rect.x + (rect.w * 0.5f * float(col));
+        const float cy = pictured ? y + h - lh : rect.y + (rect.h - lh) * 0.5f * float(row);
         FillRect({cx + 1.f / ppu, cy + lh * 0.1f, std::max(2.f / ppu, lh * 0.06f), lh * 0.8f},
                  toScreen, Color{color.r, color.g, color.b, color.a});
     }
@@ -161,7 +189,7 @@ float UiDrawContext::LineHeightOf(const Text& text) const {
 void UiDrawContext::Sweep() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (!it->second.text) {
-            if (it->second.texture) device_.DestroyTexture(it->second.texture);
+            Release(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -12,7 +12,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Path.h"
+#include "platform/render/PictureShape.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/ui/TextPages.h"
 #include "platform/ui/UiPicture.h"
 
 namespace dw::ui {
@@ -44,6 +46,9 @@ class UiDrawContext {
                   const Affine& toScreen);
     void FillRect(const RectF& rect, const Affine& toScreen, Color color);
     void DrawText(const Text& text, const RectF& rect, const Affine& toScreen, Color color);
+    /// Makes the text's picture if it changed, before anything of the frame is drawn: texts
+    /// share page textures, and a page changed mid-frame would split the frame's calls.
+    void PrepareText(const Text& text, const RectF& rect, const Affine& toScreen, Color color);
 
     /// Clip of the node being drawn (window pixels); set by the walk before each node.
     void SetClip(const std::optional<RectF>& clip);
@@ -67,20 +72,26 @@ class UiDrawContext {
         float wrapWidth = 0.f;
         Color bakedColor;
         bool coloured = false;
-        TextureId texture;
+        TextPages::Slot slot;  // on a shared page,
+        TextureId texture;     // or a texture of its own when too large for one
         Vec2 size;
         float lineHeight = 0.f;
+        PictureShape shape;  // glyphs cover little of the picture: only what shows is drawn
     };
     TextEntry* Prepare(const Text& text, const RectF& rect, float pixelsPerUnit, Color color);
+    void Release(TextEntry& e);
 
     RenderDevice& device_;
     TextRasterizer* rasterizer_;
     PictureLookup pictures_;
     std::map<std::string, std::optional<Picture>, std::less<>> pictureCache_;
+    TextPages pages_;
     std::unordered_map<const Text*, TextEntry> texts_;
     std::optional<RectF> clip_;
     bool clipSet_ = false;
     int textRenders_ = 0;
+    std::vector<Vertex> scratchVertices_;
+    std::vector<int> scratchIndices_;
 };
 
 }  // namespace dw::ui

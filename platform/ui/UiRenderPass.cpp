@@ -34,7 +34,14 @@ void UiRenderPass::Draw(Engine& engine, RenderDevice& device) {
     ui_.UpdateLooks();
     ctx_->ForgetClip();
     ctx_->now = engine.time().realtimeSinceStartup;
-    for (Canvas* canvas : ActiveCanvases(engine, ui_.screenSize()))
+    const auto canvases = ActiveCanvases(engine, ui_.screenSize());
+    for (Canvas* canvas : canvases)
+        WalkCanvas(*canvas, [&](const UiNode& node) {
+            for (const auto& c : node.object->components())
+                if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled)
+                    g->Prepare(*ctx_, node.rect, node.toScreen, node.alpha);
+        });
+    for (Canvas* canvas : canvases)
         WalkCanvas(*canvas, [&](const UiNode& node) {
             bool clipped = false;
             for (const auto& c : node.object->components()) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "UiFixture.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiDrawContext.h"
@@ -59,8 +62,10 @@ class TextRendering : public ::testing::Test {
 TEST_F(TextRendering, MadeOnceAndRemadeOnlyWhenTextStyleOrScaleChange) {
     f.harness->Frames(5);
     EXPECT_EQ(Renders(), 1);
-    ASSERT_EQ(draws().size(), 1u);
+    // One picture, drawn where its glyphs are.
+    ASSERT_FALSE(draws().empty());
     EXPECT_TRUE(draws()[0].texture);
+    for (const auto& d : draws()) EXPECT_EQ(d.texture, draws()[0].texture);
 
     label->SetText("Distance: 12 meters");  // same string: nothing to do
     label->color = Color::Hex(0xff0000);    // plain text is tinted, not redrawn
@@ -88,18 +93,100 @@ TEST_F(TextRendering, MadeOnceAndRemadeOnlyWhenTextStyleOrScaleChange) {
     EXPECT_EQ(device.textureCount(), 1);  // the old pictures were freed
 }
 
-TEST_F(TextRendering, WrapsInsideItsRectAndHiddenTextsDrawNothing) {
+TEST(TextPlacement, PiecesLandWhereTheirTexelsBelongTexelForPixel) {
+    ui::TtfTextRasterizer fonts;
+    test::UiFixture f([](Scene&, SceneObject& canvas) {
+        ui::MakeText(canvas, "Label", "Distance: 12 meters", 28.f,
+                     {{0.f, 0.f}, {20.5f, 20.25f}, {400, 60}}, ui::TextAnchor::UpperLeft);
+    });
+    test::UiDrawing draw{f, &fonts};
     f.Frame();
-    const float oneLine = device.TextureSize(draws().at(0).texture).y;
+    const auto& draws = draw.device.draws();
+    ASSERT_FALSE(draws.empty());
+    // Where the picture's top-left texel would go, less its (whole) place on the page.
+    const Vec2 origin{draws[0].positions[0].x - draws[0].src.x,
+                      draws[0].positions[0].y - draws[0].src.y};
+    EXPECT_FLOAT_EQ(origin.x - std::floor(origin.x), 0.5f);
+    EXPECT_FLOAT_EQ(origin.y - std::floor(origin.y), 0.25f);
+    float covered = 0.f, x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& d : draws) {
+        const RectF b = test::UiDrawing::Bounds(d);
+        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+        // Each piece: as many pixels as texels, where the whole picture puts them.
+        EXPECT_FLOAT_EQ(d.positions[2].x - d.positions[0].x, d.src.w);
+        EXPECT_FLOAT_EQ(d.positions[2].y - d.positions[0].y, d.src.h);
+        EXPECT_FLOAT_EQ(d.positions[0].x - d.src.x, origin.x);
+        EXPECT_FLOAT_EQ(d.positions[0].y - d.src.y, origin.y);
+        covered += d.src.w * d.src.h;
+    }
+    // Trimmed band by band: short letters leave the space above them out.
+    EXPECT_LT(covered, (x1 - x0) * (y1 - y0));
+}
+
+// Records the order in which pictures change and draws arrive.
+struct OrderDevice : NullRenderDevice {
+    std::string events;
+    void UpdateTextureRegion(TextureId t, int x, int y, const Image& image) override {
+        events += 'u';
+        NullRenderDevice::UpdateTextureRegion(t, x, y, image);
+    }
+    void DrawQuad(TextureId t, RectF src, const Vec2 (&c)[4], Color tint,
+                  Coverage coverage = Coverage::Blended) override {
+        events += 'd';
+        NullRenderDevice::DrawQuad(t, src, c, tint, coverage);
+    }
+};
+
+TEST(TextPlacement, TextsShareAPageThatChangesBeforeTheFrameDraws) {
+    ui::TtfTextRasterizer fonts;
+    test::UiFixture f([](Scene&, SceneObject& canvas) {
+        for (int i = 0; i < 3; ++i)
+            ui::MakeText(canvas, "T" + std::to_string(i), "Score: " + std::to_string(i), 28.f,
+                         {{0.f, 0.f}, {20.f, 20.f + 60.f * i}, {300, 50}});
+    });
+    OrderDevice device;
+    RenderPipeline pipeline{device};
+    ui::UiRenderPass pass(*f.ui, &fonts);
+    pipeline.AddPass(&pass);
+    f.engine().AddSystem(&pipeline);
+    f.Frame();
+    ASSERT_FALSE(device.draws().empty());
+    for (const auto& d : device.draws()) EXPECT_EQ(d.texture, device.draws()[0].texture);
+
+    device.events.clear();
+    for (const char* name : {"Canvas/T0", "Canvas/T2"})
+        f.Find(name)->GetComponent<ui::Text>()->SetText("Score: 100");
+    f.Frame();
+    EXPECT_EQ(device.events.substr(0, 2), "uu");
+    EXPECT_EQ(device.events.find('u', 2), std::string::npos) << device.events;
+    f.engine().RemoveSystem(&pipeline);
+}
+
+TEST_F(TextRendering, WrapsInsideItsRectAndHiddenTextsDrawNothing) {
+    // The size of what is drawn: the pieces of the text's picture together.
+    auto drawn = [&] {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const auto& d : draws()) {
+            const RectF b = test::UiDrawing::Bounds(d);
+            x0 = std::min(x0, b.x);
+            y0 = std::min(y0, b.y);
+            x1 = std::max(x1, b.x + b.w);
+            y1 = std::max(y1, b.y + b.h);
+        }
+        return Vec2{x1 - x0, y1 - y0};
+    };
+    f.Frame();
+    const float oneLine = drawn().y;
     label->SetText("A long line of words that cannot fit into four hundred units of width");
     f.Frame();
-    const Vec2 wrapped = device.TextureSize(draws().at(0).texture);
+    const Vec2 wrapped = drawn();
     EXPECT_LE(wrapped.x, 400.f);
     EXPECT_GE(wrapped.y, 2.f * oneLine);
 
     label->SetWordWrap(false);
     f.Frame();
-    EXPECT_GT(device.TextureSize(draws().at(0).texture).x, 400.f);
+    EXPECT_GT(drawn().x, 400.f);
 
     label->gameObject().SetActive(false);
     f.Frame();
