@@ -2,12 +2,97 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace dw {
 namespace {
 
 uint8_t Alpha(const Image& image, int x, int y) {
     return image.Row(y)[x * 4 + 3];
+}
+
+// Fewer rows than this are not worth a piece of their own.
+constexpr int kMinRun = 4;
+
+// The longest run of rows in [from, to) with nothing visible over the columns [c0, c1),
+// less a row at each end that filtered sampling still reads: the rows a band can skip.
+void ShapeGap(const Image& image, int c0, int c1, int from, int to, PictureShape::Band& band) {
+    int runStart = from, bestStart = 0, bestEnd = 0;
+    for (int y = from; y <= to; ++y) {
+        bool empty = y < to;
+        for (int x = c0; x < c1 && empty; ++x) empty = Alpha(image, x, y) == 0;
+        if (empty) continue;
+        if (y - runStart > bestEnd - bestStart) {
+            bestStart = runStart;
+            bestEnd = y;
+        }
+        runStart = y + 1;
+    }
+    if (bestEnd - bestStart - 2 < kMinRun) return;
+    band.gapTop = bestStart + 1;
+    band.gapBottom = bestEnd - 1;
+}
+
+// Rows of one colour each, as few stops as keep every row within a level of the line.
+std::vector<PictureShape::Stop> Stops(const std::vector<Rgba>& rows, int firstRow) {
+    const int h = static_cast<int>(rows.size());
+    auto near = [](Rgba a, Rgba b, float t, Rgba c) {
+        auto ch = [t](uint8_t x, uint8_t y, uint8_t v) {
+            return std::fabs(x + (float(y) - float(x)) * t - float(v)) <= 1.f;
+        };
+        return ch(a.r, b.r, c.r) && ch(a.g, b.g, c.g) && ch(a.b, b.b, c.b) && ch(a.a, b.a, c.a);
+    };
+    std::vector<PictureShape::Stop> stops{{firstRow + 0.5f, rows[0]}};
+    int from = 0;
+    while (from < h - 1) {
+        int to = from + 1;
+        for (int next = to + 1; next < h; ++next) {
+            bool straight = true;
+            for (int k = from + 1; k < next && straight; ++k)
+                straight =
+                    near(rows[from], rows[next], float(k - from) / float(next - from), rows[k]);
+            if (!straight) break;
+            to = next;
+        }
+        stops.push_back({float(firstRow + to) + 0.5f, rows[to]});
+        from = to;
+    }
+    return stops;
+}
+
+// The colour of row `y` when it is one colour over the columns [c0, c1).
+std::optional<Rgba> RowColour(const Image& image, int c0, int c1, int y) {
+    const Rgba c = image.At(c0, y);
+    for (int x = c0 + 1; x < c1; ++x)
+        if (!(image.At(x, y) == c)) return std::nullopt;
+    return c;
+}
+
+std::vector<PictureShape::Stop> Gradient(const Image& image) {
+    std::vector<Rgba> rows(image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const auto c = RowColour(image, 0, image.width, y);
+        if (!c) return {};
+        rows[y] = *c;
+    }
+    return Stops(rows, 0);
+}
+
+// The opaque rows at the band's foot that are one colour each, from the first row whose
+// filtered samples read only such rows.
+void ShapePlain(const Image& image, int c0, int c1, PictureShape::Band& band) {
+    std::vector<Rgba> rows;
+    int y = band.opaqueBottom - 1;
+    for (; y >= band.opaqueTop; --y) {
+        const auto c = RowColour(image, c0, c1, y);
+        if (!c) break;
+        rows.push_back(*c);
+    }
+    const int first = y + 1;
+    if (band.opaqueBottom - (first + 1) < kMinRun) return;
+    std::reverse(rows.begin(), rows.end());
+    band.plainTop = first + 1;
+    band.plain = Stops(rows, first);
 }
 
 // Rows of one band: the first and last rows with a visible texel, and the longest run of
@@ -49,40 +134,9 @@ void ShapeRows(const Image& image, int c0, int c1, PictureShape::Band& band) {
     }
     band.opaqueTop = std::max(bestStart, band.top);
     band.opaqueBottom = std::max(band.opaqueTop, std::min(bestEnd, band.bottom));
-}
-
-// Rows of one colour each, as few stops as keep every row within a level of the line.
-std::vector<PictureShape::Stop> Gradient(const Image& image) {
-    const int w = image.width, h = image.height;
-    std::vector<Rgba> rows(h);
-    for (int y = 0; y < h; ++y) {
-        const Rgba c = image.At(0, y);
-        for (int x = 1; x < w; ++x)
-            if (!(image.At(x, y) == c)) return {};
-        rows[y] = c;
-    }
-    auto near = [](Rgba a, Rgba b, float t, Rgba c) {
-        auto ch = [t](uint8_t x, uint8_t y, uint8_t v) {
-            return std::fabs(x + (float(y) - float(x)) * t - float(v)) <= 1.f;
-        };
-        return ch(a.r, b.r, c.r) && ch(a.g, b.g, c.g) && ch(a.b, b.b, c.b) && ch(a.a, b.a, c.a);
-    };
-    std::vector<PictureShape::Stop> stops{{0.5f, rows[0]}};
-    int from = 0;
-    while (from < h - 1) {
-        int to = from + 1;
-        for (int next = to + 1; next < h; ++next) {
-            bool straight = true;
-            for (int k = from + 1; k < next && straight; ++k)
-                straight =
-                    near(rows[from], rows[next], float(k - from) / float(next - from), rows[k]);
-            if (!straight) break;
-            to = next;
-        }
-        stops.push_back({float(to) + 0.5f, rows[to]});
-        from = to;
-    }
-    return stops;
+    const bool opaqueRows = band.opaqueBottom > band.opaqueTop;
+    ShapeGap(image, c0, c1, band.top, opaqueRows ? band.opaqueTop : band.bottom, band);
+    ShapePlain(image, c0, c1, band);
 }
 
 }  // namespace
@@ -91,7 +145,12 @@ PictureShape PictureShape::Whole(int width, int height) {
     PictureShape s;
     s.width = width;
     s.height = height;
-    if (width > 0 && height > 0) s.bands.push_back({0, width, 0, height, 0, 0});
+    if (width > 0 && height > 0) {
+        Band whole;
+        whole.x1 = width;
+        whole.bottom = height;
+        s.bands.push_back(whole);
+    }
     return s;
 }
 
@@ -127,8 +186,12 @@ PictureShape PictureShape::Of(const Image& image, int bandWidth) {
         ShapeRows(image, std::max(0, band.x0 - 1), std::min(w, band.x1 + 1), band);
         if (band.bottom <= band.top) continue;
         Band* prev = s.bands.empty() ? nullptr : &s.bands.back();
-        if (prev && prev->x1 == band.x0 && prev->top == band.top && prev->bottom == band.bottom &&
-            prev->opaqueTop == band.opaqueTop && prev->opaqueBottom == band.opaqueBottom)
+        auto sameRows = [&band](Band other) {
+            other.x0 = band.x0;
+            other.x1 = band.x1;
+            return other == band;
+        };
+        if (prev && prev->x1 == band.x0 && sameRows(*prev))
             prev->x1 = band.x1;
         else
             s.bands.push_back(band);

@@ -16,18 +16,27 @@
 namespace dw {
 
 struct PictureShape {
+    /// A gradient stop: the colour at `y` texels from the top (texel centres).
+    struct Stop {
+        float y = 0.f;
+        Rgba color;
+        bool operator==(const Stop&) const = default;
+    };
     /// A run of columns and the rows worth drawing in it; texels, y down, ends exclusive.
     struct Band {
         int x0 = 0, x1 = 0;
         int top = 0, bottom = 0;
         /// Rows of the band that draw fully opaque (none when equal).
         int opaqueTop = 0, opaqueBottom = 0;
+        /// Rows above the opaque ones with nothing to show (clouds over a hill): left out
+        /// (none when equal).
+        int gapTop = 0, gapBottom = 0;
+        /// The last opaque rows, from `plainTop` on, are one colour each across the band
+        /// (a hill's body under its trees): `plain` gives their colours, so they draw as
+        /// coloured strips without sampling the texture. Empty when there are none.
+        int plainTop = 0;
+        std::vector<Stop> plain;
         bool operator==(const Band&) const = default;
-    };
-    /// A gradient stop: the colour at `y` texels from the top (texel centres).
-    struct Stop {
-        float y = 0.f;
-        Rgba color;
     };
 
     int width = 0;

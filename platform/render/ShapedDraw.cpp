@@ -43,7 +43,35 @@ Color GradientAt(const std::vector<PictureShape::Stop>& stops, float y, Color ti
     return Times(stops.back().color, tint);
 }
 
-void DrawBands(RenderDevice& device, const PictureRegion& region, const QuadMap& map, Color tint) {
+// Coloured strips between the stops over the picture rows [y0, y1) and columns [x0, x1),
+// sent as one triangle list: rows of one colour each draw the same without reading a
+// texture.
+void DrawStrips(RenderDevice& device, const QuadMap& map,
+                const std::vector<PictureShape::Stop>& stops, RectF rows, Color tint,
+                std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    std::vector<float> cuts{rows.y};
+    for (const PictureShape::Stop& s : stops)
+        if (s.y > rows.y && s.y < rows.y + rows.h) cuts.push_back(s.y);
+    cuts.push_back(rows.y + rows.h);
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const float y0 = cuts[k], y1 = cuts[k + 1];
+        const Color top = GradientAt(stops, y0, tint), bottom = GradientAt(stops, y1, tint);
+        Vec2 c[4];
+        map.Corners(rows.x, y0, rows.x + rows.w, y1, c);
+        const int base = static_cast<int>(vertices.size());
+        vertices.push_back({c[0], top, {}});
+        vertices.push_back({c[1], top, {}});
+        vertices.push_back({c[2], bottom, {}});
+        vertices.push_back({c[3], bottom, {}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    device.DrawTriangles({}, vertices, indices);
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawBands(RenderDevice& device, const PictureRegion& region, const QuadMap& map, Color tint,
+               std::vector<Vertex>& vertices, std::vector<int>& indices) {
     // Only the parts of the picture that show are drawn; its opaque parts say so, so the
     // device can draw them without blending and skip what they hide.
     const RectF& r = map.rect;
@@ -60,41 +88,36 @@ void DrawBands(RenderDevice& device, const PictureRegion& region, const QuadMap&
             const RectF src{x0 + region.origin.x, y0 + region.origin.y, x1 - x0, y1 - y0};
             device.DrawQuad(region.texture, src, c, tint, coverage);
         };
+        // Above the opaque rows, less the empty rows between (say) clouds and hills.
+        auto upper = [&](float y1) {
+            if (b.gapBottom > b.gapTop && b.gapTop < y1) {
+                piece(float(b.top), float(b.gapTop), Coverage::Blended);
+                piece(float(b.gapBottom), y1, Coverage::Blended);
+            } else {
+                piece(float(b.top), y1, Coverage::Blended);
+            }
+        };
         if (!solid || b.opaqueBottom <= b.opaqueTop) {
-            piece(float(b.top), float(b.bottom), Coverage::Blended);
+            upper(float(b.bottom));
             continue;
         }
-        piece(float(b.top), float(b.opaqueTop), Coverage::Blended);
-        piece(float(b.opaqueTop), float(b.opaqueBottom), Coverage::Opaque);
+        upper(float(b.opaqueTop));
+        const float plainTop = b.plain.empty() ? float(b.opaqueBottom) : float(b.plainTop);
+        piece(float(b.opaqueTop), plainTop, Coverage::Opaque);
+        if (!b.plain.empty()) {
+            const float y0 = std::max(plainTop, r.y);
+            const float y1 = std::min(float(b.opaqueBottom), r.y + r.h);
+            if (y1 > y0)
+                DrawStrips(device, map, b.plain, {x0, y0, x1 - x0, y1 - y0}, tint, vertices,
+                           indices);
+        }
         piece(float(b.opaqueBottom), float(b.bottom), Coverage::Blended);
     }
 }
 
 void DrawGradient(RenderDevice& device, const PictureRegion& region, const QuadMap& map, Color tint,
                   std::vector<Vertex>& vertices, std::vector<int>& indices) {
-    // Rows of one colour each: coloured strips between the stops draw the same picture
-    // without reading a texture.
-    const auto& stops = region.shape->gradient;
-    const RectF& r = map.rect;
-    std::vector<float> cuts{r.y};
-    for (const PictureShape::Stop& s : stops)
-        if (s.y > r.y && s.y < r.y + r.h) cuts.push_back(s.y);
-    cuts.push_back(r.y + r.h);
-    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const float y0 = cuts[k], y1 = cuts[k + 1];
-        const Color top = GradientAt(stops, y0, tint), bottom = GradientAt(stops, y1, tint);
-        Vec2 c[4];
-        map.Corners(r.x, y0, r.x + r.w, y1, c);
-        const int base = static_cast<int>(vertices.size());
-        vertices.push_back({c[0], top, {}});
-        vertices.push_back({c[1], top, {}});
-        vertices.push_back({c[2], bottom, {}});
-        vertices.push_back({c[3], bottom, {}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-    }
-    device.DrawTriangles({}, vertices, indices);
-    vertices.clear();
-    indices.clear();
+    DrawStrips(device, map, region.shape->gradient, map.rect, tint, vertices, indices);
 }
 
 }  // namespace
@@ -109,7 +132,7 @@ void DrawShaped(RenderDevice& device, const PictureRegion& region, RectF src,
     if (!region.shape->gradient.empty())
         DrawGradient(device, region, map, tint, vertices, indices);
     else
-        DrawBands(device, region, map, tint);
+        DrawBands(device, region, map, tint, vertices, indices);
 }
 
 }  // namespace dw

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "platform/render/PictureShape.h"
 
@@ -22,6 +24,29 @@ float SampleAlpha(const Image& img, float x, float y) {
            (a(x0, y0 + 1) * (1 - tx) + a(x0 + 1, y0 + 1) * tx) * ty;
 }
 
+// Red of a bilinear sample, as SampleAlpha.
+float SampleRed(const Image& img, float x, float y) {
+    const float fx = x - 0.5f, fy = y - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - x0, ty = fy - y0;
+    auto r = [&](int px, int py) {
+        return float(img.At(std::clamp(px, 0, img.width - 1), std::clamp(py, 0, img.height - 1)).r);
+    };
+    return (r(x0, y0) * (1 - tx) + r(x0 + 1, y0) * tx) * (1 - ty) +
+           (r(x0, y0 + 1) * (1 - tx) + r(x0 + 1, y0 + 1) * tx) * ty;
+}
+
+// Red of a plain part's stops at texel row `y`.
+float StopsRed(const std::vector<PictureShape::Stop>& stops, float y) {
+    if (y <= stops.front().y) return stops.front().color.r;
+    for (size_t k = 1; k < stops.size(); ++k)
+        if (y <= stops[k].y) {
+            const float t = (y - stops[k - 1].y) / (stops[k].y - stops[k - 1].y);
+            return stops[k - 1].color.r + (stops[k].color.r - stops[k - 1].color.r) * t;
+        }
+    return stops.back().color.r;
+}
+
 // Samples the picture finely: nothing left out may show, nothing marked opaque may blend.
 void ExpectPromisesHold(const Image& img, const PictureShape& shape) {
     for (float y = 0.05f; y < img.height; y += 0.3f)
@@ -29,11 +54,16 @@ void ExpectPromisesHold(const Image& img, const PictureShape& shape) {
             const PictureShape::Band* in = nullptr;
             for (const auto& b : shape.bands)
                 if (x >= b.x0 && x < b.x1 && y >= b.top && y < b.bottom) in = &b;
+            if (in && y >= in->gapTop && y < in->gapBottom) in = nullptr;
             const float a = SampleAlpha(img, x, y);
             if (!in) {
                 ASSERT_EQ(a, 0.f) << "left out but visible at " << x << ", " << y;
             } else if (y >= in->opaqueTop && y < in->opaqueBottom) {
                 ASSERT_EQ(a, 1.f) << "marked opaque but blends at " << x << ", " << y;
+            }
+            if (in && !in->plain.empty() && y >= in->plainTop && y < in->opaqueBottom) {
+                ASSERT_NEAR(StopsRed(in->plain, y), SampleRed(img, x, y), 1.01f)
+                    << "plain strip off the picture at " << x << ", " << y;
             }
         }
 }
@@ -60,7 +90,13 @@ TEST(PictureShapeTest, OpaquePictureIsOneOpaqueBand) {
     const PictureShape s = PictureShape::Of(img);
     EXPECT_TRUE(s.opaque);
     ASSERT_EQ(s.bands.size(), 1u);
-    EXPECT_EQ(s.bands[0], (PictureShape::Band{0, 64, 0, 32, 0, 32}));
+    // Rows under the odd texel are one colour, with a row to spare for filtering.
+    const PictureShape::Band& b = s.bands[0];
+    EXPECT_EQ(std::tie(b.x0, b.x1, b.top, b.bottom, b.opaqueTop, b.opaqueBottom),
+              std::make_tuple(0, 64, 0, 32, 0, 32));
+    EXPECT_EQ(b.plainTop, 7);
+    EXPECT_EQ(b.plain, (std::vector<PictureShape::Stop>{{6.5f, {10, 20, 30, 255}},
+                                                        {31.5f, {10, 20, 30, 255}}}));
     EXPECT_TRUE(s.gradient.empty());  // one row is not a single colour
 }
 
@@ -73,7 +109,9 @@ TEST(PictureShapeTest, TransparentMarginsAreLeftOutWithATexelToSpare) {
     ASSERT_EQ(s.bands.size(), 1u);
     // Visible columns 8..29 and rows 10..19, a texel to spare; the sides of every row
     // blend, so no row is opaque across the band.
-    EXPECT_EQ(s.bands[0], (PictureShape::Band{7, 31, 9, 21, 9, 9}));
+    const PictureShape::Band& b = s.bands[0];
+    EXPECT_EQ(std::tie(b.x0, b.x1, b.top, b.bottom, b.opaqueTop, b.opaqueBottom),
+              std::make_tuple(7, 31, 9, 21, 9, 9));
     ExpectPromisesHold(img, s);
 }
 
@@ -85,7 +123,9 @@ TEST(PictureShapeTest, OpaqueRowsKeepATexelOffTheirBlendedNeighbours) {
     }
     const PictureShape s = PictureShape::Of(img);
     ASSERT_EQ(s.bands.size(), 1u);
-    EXPECT_EQ(s.bands[0], (PictureShape::Band{0, 40, 8, 30, 11, 30}));
+    const PictureShape::Band& b = s.bands[0];
+    EXPECT_EQ(std::tie(b.x0, b.x1, b.top, b.bottom, b.opaqueTop, b.opaqueBottom),
+              std::make_tuple(0, 40, 8, 30, 11, 30));
     ExpectPromisesHold(img, s);
 }
 
@@ -117,6 +157,58 @@ TEST(PictureShapeTest, PromisesHoldForScatteredShapes) {
         }
     const PictureShape s = PictureShape::Of(img, 32);
     EXPECT_FALSE(s.bands.empty());
+    ExpectPromisesHold(img, s);
+}
+
+// A cloud over a hill whose body darkens downwards, under a line of bushes.
+Image CloudOverHill() {
+    Image img(64, 120);
+    for (int y = 10; y < 22; ++y)
+        for (int x = 12; x < 40; ++x) img.Set(x, y, {255, 255, 255, 230});
+    for (int y = 60; y < 120; ++y) {
+        const uint8_t shade = uint8_t(200 - (y - 60) * 2);
+        for (int x = 0; x < 64; ++x) img.Set(x, y, {shade, 150, 60, 255});
+    }
+    for (int x = 0; x < 64; x += 5) img.Set(x, 62, {20, 90, 30, 255});  // bushes
+    return img;
+}
+
+TEST(PictureShapeTest, EmptyRowsBetweenCloudAndHillAreSkipped) {
+    const Image img = CloudOverHill();
+    const PictureShape s = PictureShape::Of(img);
+    ASSERT_EQ(s.bands.size(), 1u);
+    const PictureShape::Band& b = s.bands[0];
+    EXPECT_EQ(b.top, 9);
+    // Rows 22..59 are empty; a row at each end stays for filtered sampling.
+    EXPECT_EQ(b.gapTop, 23);
+    EXPECT_EQ(b.gapBottom, 59);
+    ExpectPromisesHold(img, s);
+}
+
+TEST(PictureShapeTest, OneColourRowsAtTheFootDrawAsStrips) {
+    const Image img = CloudOverHill();
+    const PictureShape s = PictureShape::Of(img);
+    ASSERT_EQ(s.bands.size(), 1u);
+    const PictureShape::Band& b = s.bands[0];
+    EXPECT_EQ(b.opaqueTop, 61);
+    // Rows from 63 on are one colour each; the darkening is linear, so two stops do.
+    EXPECT_EQ(b.plainTop, 64);
+    EXPECT_EQ(b.plain.size(), 2u);
+    ExpectPromisesHold(img, s);
+}
+
+TEST(PictureShapeTest, ThinRunsAreNotWorthAPiece) {
+    Image img(32, 40);
+    for (int x = 0; x < 32; ++x) {
+        img.Set(x, 5, {255, 255, 255, 255});  // three empty rows under it: no gap
+        img.Set(x, 9, {30, 30, 30, 255});
+        for (int y = 10; y < 40; ++y)
+            img.Set(x, y, {uint8_t(x * 3), 90, 40, 255});  // no plain rows
+    }
+    const PictureShape s = PictureShape::Of(img);
+    ASSERT_EQ(s.bands.size(), 1u);
+    EXPECT_EQ(s.bands[0].gapTop, s.bands[0].gapBottom);
+    EXPECT_TRUE(s.bands[0].plain.empty());
     ExpectPromisesHold(img, s);
 }
 

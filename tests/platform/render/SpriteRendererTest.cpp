@@ -149,8 +149,7 @@ TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
         for (const auto& d : device.draws()) {
             EXPECT_EQ(d.texture, region.texture);
             // In the picture's own texels (it sits on an atlas page).
-            const RectF src{d.src.x - region.origin.x, d.src.y - region.origin.y, d.src.w,
-                            d.src.h};
+            const RectF src{d.src.x - region.origin.x, d.src.y - region.origin.y, d.src.w, d.src.h};
             // Nothing of the transparent margin, beyond the texel filtering reads.
             EXPECT_GE(src.x, c.rect.x);
             EXPECT_GE(src.y, std::max(c.rect.y, 19.f));
@@ -191,6 +190,44 @@ TEST_F(RenderFixture, OpaqueRowsAreMarkedOpaqueOnlyWhileTheTintIsSolid) {
     Frames(1);
     ASSERT_EQ(device.draws().size(), 1u);
     EXPECT_EQ(device.draws()[0].coverage, Coverage::Blended);
+}
+
+TEST_F(RenderFixture, EmptyRowsAreSkippedAndOneColourRowsDrawUntextured) {
+    // A cloud, empty sky, then a hill: a soft crest, a row of bushes, a plain body.
+    Image img(80, 60);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 10; x < 30; ++x) img.Set(x, y, {255, 255, 255, 200});
+    for (int x = 0; x < 80; ++x) {
+        img.Set(x, 30, {40, 140, 60, 128});
+        img.Set(x, 31, {uint8_t(x * 3), 100, 50, 255});
+        for (int y = 32; y < 60; ++y) img.Set(x, y, {40, 140, 60, 255});
+    }
+    images["hill"] = img;
+    build = [&](Scene& s) {
+        AddMainCamera(s, {0.f, 0.f});
+        s.CreateObject("Hill").AddComponent<SpriteRenderer>(Sprite::Whole("hill", 80, 60, 40.f));
+    };
+    Load();
+    Frames(1);
+    const float top = textures.Region("hill").origin.y;
+    std::vector<std::pair<float, float>> textured;  // picture rows read from the texture
+    int strips = 0;
+    for (const auto& d : device.draws()) {
+        if (d.texture) {
+            textured.emplace_back(d.src.y - top, d.src.y - top + d.src.h);
+            continue;
+        }
+        ++strips;
+        EXPECT_NEAR(d.tint.g, 140.f / 255.f, 1e-3f);  // the body's colour, not sampled
+    }
+    EXPECT_EQ(strips, 1);
+    ASSERT_EQ(textured.size(), 3u);
+    EXPECT_EQ(textured[0], std::make_pair(1.f, 9.f));    // the cloud, a row to spare
+    EXPECT_EQ(textured[1], std::make_pair(29.f, 32.f));  // the soft crest, blended
+    // The bushes' row is opaque; the plain body starts a row under it, where filtered
+    // samples no longer read the bushes.
+    EXPECT_EQ(device.draws()[2].coverage, Coverage::Opaque);
+    EXPECT_EQ(textured[2], std::make_pair(32.f, 33.f));
 }
 
 TEST_F(RenderFixture, GradientPictureIsDrawnAsColouredStrips) {
