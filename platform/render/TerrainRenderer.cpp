@@ -165,27 +165,21 @@ void TerrainRenderer::DrawTiledFill(DrawContext& ctx, const Frame& f, TextureId)
                                     uvOf(p[3], tileTop)};
                 PushQuad(ctx, toPixel, p, uv, fillColor);
             };
-            auto quad = [&](Vec2 a, Vec2 b) {  // between x of a and b, from r0 up to their y
-                // A rectangle up to the lower end and the sloped rest above it: the device
-                // can tell that the rectangle hides what lies behind it.
-                const float m = std::min(a.y, b.y);
-                if (m > r0 && std::max(a.y, b.y) > m) {
-                    piece({{a.x, m}, {b.x, m}, {b.x, r0}, {a.x, r0}});
-                    piece({{a.x, a.y}, {b.x, b.y}, {b.x, m}, {a.x, m}});
-                    return;
-                }
-                piece({{a.x, a.y}, {b.x, b.y}, {b.x, r0}, {a.x, r0}});
-            };
             if (lowest >= r1) {  // the whole cell is under the surface
-                quad({cx0, r1}, {cx1, r1});
+                piece({{cx0, r1}, {cx1, r1}, {cx1, r0}, {cx0, r0}});
                 continue;
             }
+            // One rectangle up to the surface's lowest point in the cell, then short
+            // pieces between that level and the surface: few large triangles fill
+            // fastest in software, and the rectangle hides what lies behind it.
+            const float m = std::clamp(lowest, r0, r1);
+            if (m > r0) piece({{cx0, m}, {cx1, m}, {cx1, r0}, {cx0, r0}});
             for (size_t k = 0; k + 1 < samples.size(); ++k) {
                 const Vec2 a = samples[k], b = samples[k + 1];
-                // Split where the surface crosses the cell's bottom or top, then clamp.
+                // Split where the surface crosses the pieces' bottom or the cell's top.
                 float cuts[4] = {a.x, 0.f, 0.f, b.x};
                 int n = 1;
-                for (float level : {r0, r1})
+                for (float level : {m, r1})
                     if ((a.y - level) * (b.y - level) < 0.f)
                         cuts[n++] = a.x + (b.x - a.x) * (level - a.y) / (b.y - a.y);
                 if (n == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
@@ -193,10 +187,10 @@ void TerrainRenderer::DrawTiledFill(DrawContext& ctx, const Frame& f, TextureId)
                 for (int c = 0; c < n; ++c) {
                     const float u = cuts[c], w = cuts[c + 1];
                     if (w <= u) continue;
-                    const float yu = std::clamp(Lerp(a, b, u), r0, r1);
-                    const float yw = std::clamp(Lerp(a, b, w), r0, r1);
-                    if (yu <= r0 && yw <= r0) continue;
-                    quad({u, yu}, {w, yw});
+                    const float yu = std::clamp(Lerp(a, b, u), m, r1);
+                    const float yw = std::clamp(Lerp(a, b, w), m, r1);
+                    if (yu <= m && yw <= m) continue;
+                    piece({{u, yu}, {w, yw}, {w, m}, {u, m}});
                 }
             }
         }
