@@ -1,8 +1,12 @@
 // Cost of one rendered frame of a level-sized scene at 1280 x 720 with SDL's default
 // renderer: a 2,000-point textured terrain, the sky and three parallax rows, 60 sprites,
-// two dust effects and 25 interface texts. The target is 4 ms per frame. Without a
-// display the windowed benchmarks skip; the null-device one shows the renderer's own CPU
-// share of the frame.
+// two dust effects and 25 interface texts. The target is 4 ms per frame. The same window
+// also draws the level's background alone and an empty frame (a clear and a present), so
+// one run shows what the picture costs over showing any frame at all. Without a display
+// the windowed benchmarks skip; the null-device one shows the renderer's own CPU share.
+//
+// Two cores, the X server included:
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench_render_bench
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +47,10 @@ const ArtLibrary& Art() {
     return art;
 }
 
+// What the benchmark scene holds.
+enum class Content { Level, Background, Empty };
+Content content = Content::Level;
+
 void BuildLevel(Scene& scene) {
     const ArtLibrary& art = Art();
     const ThemeInfo& theme = art.Theme(0);
@@ -50,6 +58,7 @@ void BuildLevel(Scene& scene) {
     camera.tag = "MainCamera";
     camera.SetLocalPosition({300.f, 2.f, -10.f});
     camera.AddComponent<Camera>().orthographicSize = 5.f;
+    if (content == Content::Empty) return;
 
     SceneObject& sky = scene.CreateObject("Sky", &camera);
     sky.SetLocalPosition({0.f, 0.f, 20.f});
@@ -79,6 +88,7 @@ void BuildLevel(Scene& scene) {
     terrain.edgeWidth = 0.45f;
     terrain.edgeTileLength = 2.4f;
 
+    if (content == Content::Background) return;
     const char* track[] = {"coin", "crate", "boost", "rock1", "prize_node", "checkpoint"};
     for (int i = 0; i < 56; ++i) {
         const float x = 288.f + i * 0.45f;
@@ -154,6 +164,7 @@ struct Level {
 
 void BM_RenderLevelFrame(benchmark::State& state) {
     Log::SetConsole(false);
+    content = static_cast<Content>(state.range(0));
     Input input;
     WindowOptions options;
     options.vsync = false;
@@ -170,16 +181,26 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     state.counters["drawCalls"] = level.world.lastRendererCount();
     state.SetLabel(window->sdlDevice().driverName());
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_RenderLevelFrame)
+    ->ArgName("content")  // 0 the level, 1 its background alone, 2 an empty frame
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_RenderLevelNullDevice(benchmark::State& state) {
     Log::SetConsole(false);
+    content = Content::Level;
     NullRenderDevice device;
     Level level(device);
     for (auto _ : state) level.pipeline.OnRender(level.engine);
     state.counters["drawCalls"] = device.lastFrameDrawCalls();
 }
-BENCHMARK(BM_RenderLevelNullDevice)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RenderLevelNullDevice)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
