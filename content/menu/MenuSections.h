@@ -1,7 +1,8 @@
 #pragma once
 // The parts of the main menu scene, each laid out by its own builder. They run in this
 // order, which is also the drawing order: the home screen, the panels over it, the
-// balance bar over the panels, and the overlay canvas (notices, prompt, loading) on top.
+// balance bar over the panels, the modal toolbox panels over the bar, and the overlay
+// canvas (notices, prompt, loading) on top.
 
 namespace dw {
 
@@ -32,16 +33,16 @@ void BuildStats(MenuBuild& b);
 void BuildSettings(MenuBuild& b);
 /// `oilShopPanel`, `shopPanel` and `upgradesPanel`.
 void BuildShops(MenuBuild& b);
-/// The panels of the rewards: `day7Panel`, `daylySpin` and the fortune wheel, and the
-/// rect over the panels where the toolbox panels open.
+/// The panels of the rewards: `day7Panel`, `daylySpin` and the fortune wheel.
 void BuildRewardHomes(MenuBuild& b);
 /// The rewards' content in their panels and the toolbox slots, once the balance texts
-/// they update exist.
+/// they update exist; the toolbox panels open in "RewardOverlay", over the top bar.
 void FillRewardHomes(MenuBuild& b);
 /// The daily challenge cards in the home screen's challenge home, the bonus challenge,
 /// the free plays line and the watch-an-advertisement offer (`watchAdPanel`).
 void BuildDailyChallenge(MenuBuild& b);
-/// The balances and the buttons of the top bar.
+/// The balances and the buttons of the top bar; after the reward panels, for the panels
+/// it opens close the fortune wheel.
 void BuildTopBar(MenuBuild& b);
 /// The "not enough gears" notice, the rate-us prompt and the loading screen.
 void BuildOverlays(MenuBuild& b);

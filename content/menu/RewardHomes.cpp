@@ -43,8 +43,6 @@ void BuildRewardHomes(MenuBuild& b) {
     b.sidePanels.panel = *made[0];
     b.sidePanels.wheel = *made[1];
     b.sidePanels.roulette = *made[2];
-    // Where the toolbox panels open: above the home screen and the panels.
-    ui::MakeRectObject(b.canvas, "RewardOverlay", {}).GetComponent<ui::UiRect>()->Stretch();
 }
 
 void FillRewardHomes(MenuBuild& b) {
@@ -53,8 +51,11 @@ void FillRewardHomes(MenuBuild& b) {
     BuildCalendarPanel(b.scene, *b.menu.day7Panel->Find("Window/Content"), gears, oil);
     BuildSpinnerWheelPanel(*b.menu.daylySpin->Find("Window/Content"), gears, oil);
     BuildFortuneWheelPanel(*b.sidePanels.roulette->Find("Window/Content"));
-    BuildToolboxSlots(b.scene, *b.canvas.Find("Home/ToolboxSlots"), *b.canvas.Find("RewardOverlay"),
-                      gears, oil);
+    // The toolbox panels are modal: made after the top bar, their backdrop covers it too,
+    // so no panel can open underneath them.
+    SceneObject& overlay = ui::MakeRectObject(b.canvas, "RewardOverlay", {});
+    overlay.GetComponent<ui::UiRect>()->Stretch();
+    BuildToolboxSlots(b.scene, *b.canvas.Find("Home/ToolboxSlots"), overlay, gears, oil);
 }
 
 }  // namespace dw

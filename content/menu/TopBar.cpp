@@ -3,6 +3,7 @@
 
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "menu/MenuController.h"
 #include "menu/MenuManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -15,12 +16,18 @@ using menu::At;
 void BuildTopBar(MenuBuild& b) {
     SceneObject& bar = ui::MakeRectObject(b.canvas, "TopBar", At(0.f, 0.f, 1280.f, 96.f));
     MenuManager& m = b.menu;
+    // A panel opened from the bar also closes the fortune wheel, as it closes the other
+    // reward panels: it would otherwise open underneath the wheel.
+    auto open = [roulette = b.sidePanels.roulette](MenuManager& mm, SceneObject* panel) {
+        if (roulette) roulette->SetActive(false);
+        mm.Open(panel);
+    };
     m.money = menu::BalancePill(bar, "Gears", "gear_icon", At(40.f, 18.f, 250.f, 62.f));
     ui::Text& oil = menu::BalancePill(bar, "Oil", "oil_icon", At(320.f, 18.f, 260.f, 62.f));
     m.oil = oil;
     ui::Button& add =
         menu::IconButton(*bar.Find("Oil"), "AddOil", "plus", At(200.f, 4.f, 54.f, 54.f));
-    menu::OnClick(add, m, [](MenuManager& mm) { mm.Open(mm.oilShopPanel.get()); });
+    menu::OnClick(add, m, [open](MenuManager& mm) { open(mm, mm.oilShopPanel.get()); });
 
     struct Control {
         const char* name;
@@ -34,7 +41,7 @@ void BuildTopBar(MenuBuild& b) {
     for (const Control& c : controls) {
         ui::Button& button = menu::IconButton(bar, c.name, c.glyph, At(x, 12.f, 76.f, 76.f));
         menu::OnClick(button, m,
-                      [panel = c.panel](MenuManager& mm) { mm.Open((mm.*panel).get()); });
+                      [open, panel = c.panel](MenuManager& mm) { open(mm, (mm.*panel).get()); });
         x += 84.f;
     }
     ui::Button& quit = menu::IconButton(bar, "Quit", "close", At(x, 12.f, 76.f, 76.f));
