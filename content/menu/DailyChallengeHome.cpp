@@ -46,9 +46,12 @@ void ChallengeCard(MenuBuild& b, SceneObject& home, const Challenge& c) {
     Label(o, "Heading", "DAILY CHALLENGE", 16.f, At(102.f, 12.f, 190.f, 22.f),
           ui::TextAnchor::MiddleLeft, Color{1.f, 1.f, 1.f, 0.85f})
         .SetBold(true);
-    Label(o, "Title", c.title, 25.f, At(102.f, 34.f, 196.f, 34.f), ui::TextAnchor::MiddleLeft,
-          Color::White())
-        .SetBold(true);
+    // One line at a size that fits the longest title ("Sky Platforms") at every window
+    // scale: two lines would run into the heading and the free plays line.
+    ui::Text& title = Label(o, "Title", c.title, 23.f, At(102.f, 34.f, 196.f, 34.f),
+                            ui::TextAnchor::MiddleLeft, Color::White());
+    title.SetBold(true);
+    title.SetWordWrap(false);
     menu::OnClick(card, b.menu, [n = c.miniGame](MenuManager& m) {
         m.ClickAudioButton();
         m.PlayMiniGame(n);

@@ -28,7 +28,9 @@ struct TextStyle {
 
 struct RenderedText {
     /// Straight-alpha glyphs; empty for an empty text.
-    Image image;
+    // Spelled out: a file that also declares the interface's Image widget would otherwise
+    // make this name that one.
+    dw::Image image;
     /// True when colours were drawn into the picture (the text has colour tags).
     bool coloured = false;
     /// Height of one line in pixels (for the caret of an empty field).
