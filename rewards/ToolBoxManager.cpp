@@ -81,16 +81,6 @@ void ToolBoxManager::SetStatus(int slotId, const std::string& text) {
     if (i < texts.size()) SetText(texts[i], text);
 }
 
-bool ToolBoxManager::StartPanelShowsCountdown(int slotId) const {
-    return StartUnlocking && StartUnlocking->activeSelf() && slotActive == slotId &&
-           chestIsBeingOpened[slotId - 1];
-}
-
-void ToolBoxManager::ShowOpenNowCost(int slotId) {
-    const int cost = OpenNowCost(Hours(slotId), Elapsed(slotId).value_or(TimeSpan{}));
-    SetText(openNowText, "Open now for " + std::to_string(cost) + " oil");
-}
-
 void ToolBoxManager::SetContainerLook(int slotId, bool holdsToolbox) {
     const size_t i = static_cast<size_t>(slotId - 1);
     if (i < containers.size() && containers[i]) {
@@ -145,7 +135,6 @@ Sequence ToolBoxManager::PanelTimer(int slotId) {
             co_return;
         }
         SetStatus(slotId, CountdownText(hours, *elapsed));
-        if (StartPanelShowsCountdown(slotId)) ShowOpenNowCost(slotId);
         co_await WaitSeconds(1.0);
     }
 }
@@ -168,7 +157,8 @@ void ToolBoxManager::ChestButtonClick(int slotId) {
         Validate(i);
         ShowText(timeToOpenTexts[0], false);
         ShowText(timeToOpenTexts[1], false);
-        ShowOpenNowCost(slotId);
+        const int cost = OpenNowCost(hours, Elapsed(slotId).value_or(TimeSpan{}));
+        SetText(openNowText, "Open now for " + std::to_string(cost) + " oil");
     } else {
         SetActive(buttons[kStartButton], true);
         SetActive(buttons[kOpenNowButton], false);
@@ -288,7 +278,6 @@ void ToolBoxManager::OnReward() {
         store.SetString(keys::ChestTicks(n), earlier);
         if (ParseTickCount(store.GetString(keys::kDailyTicks)) == start)
             store.SetString(keys::kDailyTicks, earlier);
-        if (StartPanelShowsCountdown(n)) ShowOpenNowCost(n);
     }
     SetInteractable(buttons[kWatchAdButton], false);
     store.Save();

@@ -95,11 +95,6 @@ class ToolBoxManager : public Behaviour {
     std::optional<int64_t> StartTicks(int slotId) const;
     void OpenChest(int slotId);
     void SetStatus(int slotId, const std::string& text);
-    /// The start panel is up for slot N and offers to open it now.
-    bool StartPanelShowsCountdown(int slotId) const;
-    /// The open-now caption with the cost at this moment. It follows the countdown and
-    /// each hour an advertisement takes off, so the price shown is the price paid.
-    void ShowOpenNowCost(int slotId);
     void SetContainerLook(int slotId, bool holdsToolbox);
 
     std::array<SequenceHandle, kMaxSlots> timers_{};

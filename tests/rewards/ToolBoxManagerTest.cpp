@@ -234,40 +234,5 @@ TEST_F(ToolBoxManagerTest, AnAdvertisementTakesAnHourOffOrOpensTheLastHour) {
     EXPECT_GE(Gears(), 500);
 }
 
-TEST_F(ToolBoxManagerTest, TheOpenPanelsPriceFollowsItsSlotsCountdownAndEachHourOff) {
-    h.store->SetInt(keys::Chest(1), 1);
-    h.store->SetInt(keys::Chest(2), 3);
-    Launch();
-    StartSlot(1);
-    h.clock.Advance(TimeSpan::FromHours(1));
-    StartSlot(2);
-    manager().ChestButtonClick(1);
-    const std::string& caption = manager().openNowText->text();
-    EXPECT_EQ(caption, "Open now for 12 oil");
-
-    // Slot 2 counts down too, but the panel shows slot 1's price.
-    h.clock.Advance(TimeSpan::FromMinutes(30));
-    Tick();
-    EXPECT_EQ(caption, "Open now for 9 oil");
-    manager().OnReward();
-    EXPECT_EQ(caption, "Open now for 3 oil");
-    CapturingLogSink log;
-    h.store->SetInt(keys::kTotalOil, 4);
-    manager().OpenNow();
-    EXPECT_FALSE(log.Has("NeMa se, moRa da se beRe jos kartOn"));
-    EXPECT_EQ(h.store->GetInt(keys::kTotalOil), 1) << "the price shown is the price paid";
-
-    manager().ChestButtonClick(2);
-    EXPECT_EQ(caption, "Open now for 33 oil");
-    h.clock.Advance(TimeSpan::FromMinutes(10));
-    Tick();
-    EXPECT_EQ(caption, "Open now for 32 oil");
-    // A closed panel is left as it was.
-    manager().StartUnlocking->SetActive(false);
-    h.clock.Advance(TimeSpan::FromMinutes(10));
-    Tick();
-    EXPECT_EQ(caption, "Open now for 32 oil");
-}
-
 }  // namespace
 }  // namespace dw
