@@ -5,6 +5,9 @@
 // one run shows what the picture costs over showing any frame at all. Without a display
 // the windowed benchmarks skip; the null-device one shows the renderer's own CPU share.
 //
+// The fill references draw one whole-window quad, untextured or textured, the unit in which
+// this renderer's cost for the level's picture is best read.
+//
 // Two cores, the X server included:
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench_render_bench
 
@@ -184,6 +187,41 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderLevelFrame)
     ->ArgName("content")  // 0 the level, 1 its background alone, 2 an empty frame
     ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One quad over the whole window after the clear: 0 a flat colour, 1 a blended picture
+// stretched over it.
+void BM_FillReference(benchmark::State& state) {
+    Log::SetConsole(false);
+    Input input;
+    WindowOptions options;
+    options.vsync = false;
+    auto window = SdlWindow::Open(options, input);
+    if (!window) {
+        state.SkipWithError("no display");
+        return;
+    }
+    RenderDevice& device = window->device();
+    Image picture(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            picture.Set(x, y, {uint8_t(x), uint8_t(y), 200, uint8_t(128 + (x ^ y) / 2)});
+    const TextureId texture = state.range(0) == 1 ? device.CreateTexture(picture) : TextureId{};
+    const Vec2 size = device.OutputSize();
+    const Vec2 corners[4] = {{0.f, 0.f}, {size.x, 0.f}, size, {0.f, size.y}};
+    for (auto _ : state) {
+        device.Clear(Color::Black());
+        device.DrawQuad(texture, {0.f, 0.f, 256.f, 256.f}, corners, {0.3f, 0.6f, 0.9f, 1.f});
+        device.Present();
+    }
+    if (texture) device.DestroyTexture(texture);
+}
+BENCHMARK(BM_FillReference)
+    ->ArgName("textured")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->Repetitions(5)
