@@ -10,30 +10,18 @@
 namespace dw {
 namespace {
 
-// Alpha of a bilinear sample at texel coordinates (x, y), edges repeated: what a filtered
-// texture read returns.
-float SampleAlpha(const Image& img, float x, float y) {
+// One channel of a bilinear sample at texel coordinates (x, y), edges repeated: what a
+// filtered texture read returns.
+float Sample(const Image& img, float x, float y, uint8_t Rgba::*channel) {
     const float fx = x - 0.5f, fy = y - 0.5f;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0, ty = fy - y0;
-    auto a = [&](int px, int py) {
-        return img.At(std::clamp(px, 0, img.width - 1), std::clamp(py, 0, img.height - 1)).a /
-               255.f;
+    auto c = [&](int px, int py) {
+        return float(img.At(std::clamp(px, 0, img.width - 1), std::clamp(py, 0, img.height - 1)).*
+                     channel);
     };
-    return (a(x0, y0) * (1 - tx) + a(x0 + 1, y0) * tx) * (1 - ty) +
-           (a(x0, y0 + 1) * (1 - tx) + a(x0 + 1, y0 + 1) * tx) * ty;
-}
-
-// Red of a bilinear sample, as SampleAlpha.
-float SampleRed(const Image& img, float x, float y) {
-    const float fx = x - 0.5f, fy = y - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    const float tx = fx - x0, ty = fy - y0;
-    auto r = [&](int px, int py) {
-        return float(img.At(std::clamp(px, 0, img.width - 1), std::clamp(py, 0, img.height - 1)).r);
-    };
-    return (r(x0, y0) * (1 - tx) + r(x0 + 1, y0) * tx) * (1 - ty) +
-           (r(x0, y0 + 1) * (1 - tx) + r(x0 + 1, y0 + 1) * tx) * ty;
+    return (c(x0, y0) * (1 - tx) + c(x0 + 1, y0) * tx) * (1 - ty) +
+           (c(x0, y0 + 1) * (1 - tx) + c(x0 + 1, y0 + 1) * tx) * ty;
 }
 
 // Red of a plain part's stops at texel row `y`.
@@ -55,14 +43,14 @@ void ExpectPromisesHold(const Image& img, const PictureShape& shape) {
             for (const auto& b : shape.bands)
                 if (x >= b.x0 && x < b.x1 && y >= b.top && y < b.bottom) in = &b;
             if (in && y >= in->gapTop && y < in->gapBottom) in = nullptr;
-            const float a = SampleAlpha(img, x, y);
+            const float a = Sample(img, x, y, &Rgba::a) / 255.f;
             if (!in) {
                 ASSERT_EQ(a, 0.f) << "left out but visible at " << x << ", " << y;
             } else if (y >= in->opaqueTop && y < in->opaqueBottom) {
                 ASSERT_EQ(a, 1.f) << "marked opaque but blends at " << x << ", " << y;
             }
             if (in && !in->plain.empty() && y >= in->plainTop && y < in->opaqueBottom) {
-                ASSERT_NEAR(StopsRed(in->plain, y), SampleRed(img, x, y), 1.01f)
+                ASSERT_NEAR(StopsRed(in->plain, y), Sample(img, x, y, &Rgba::r), 1.01f)
                     << "plain strip off the picture at " << x << ", " << y;
             }
         }
