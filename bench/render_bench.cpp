@@ -165,17 +165,26 @@ struct Level {
     ui::UiRenderPass uiPass;
 };
 
-void BM_RenderLevelFrame(benchmark::State& state) {
+// A window without vsync for the windowed cases; none (the case skipped) without a display.
+std::unique_ptr<SdlWindow> OpenWindow(benchmark::State& state, Input& input) {
     Log::SetConsole(false);
-    content = static_cast<Content>(state.range(0));
-    Input input;
     WindowOptions options;
     options.vsync = false;
     auto window = SdlWindow::Open(options, input);
-    if (!window) {
-        state.SkipWithError("no display");
-        return;
-    }
+    if (!window) state.SkipWithError("no display");
+    return window;
+}
+
+// Windowed cases: milliseconds, five repetitions, their aggregates only.
+void Windowed(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    content = static_cast<Content>(state.range(0));
+    Input input;
+    auto window = OpenWindow(state, input);
+    if (!window) return;
     Level level(window->device());
     for (auto _ : state) {
         window->PumpEvents(level.engine);
@@ -187,23 +196,14 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderLevelFrame)
     ->ArgName("content")  // 0 the level, 1 its background alone, 2 an empty frame
     ->DenseRange(0, 2)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(Windowed);
 
 // One quad over the whole window after the clear: 0 a flat colour, 1 a blended picture
 // stretched over it.
 void BM_FillReference(benchmark::State& state) {
-    Log::SetConsole(false);
     Input input;
-    WindowOptions options;
-    options.vsync = false;
-    auto window = SdlWindow::Open(options, input);
-    if (!window) {
-        state.SkipWithError("no display");
-        return;
-    }
+    auto window = OpenWindow(state, input);
+    if (!window) return;
     RenderDevice& device = window->device();
     Image picture(256, 256);
     for (int y = 0; y < 256; ++y)
@@ -222,10 +222,7 @@ void BM_FillReference(benchmark::State& state) {
 BENCHMARK(BM_FillReference)
     ->ArgName("textured")
     ->DenseRange(0, 1)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(Windowed);
 
 void BM_RenderLevelNullDevice(benchmark::State& state) {
     Log::SetConsole(false);
