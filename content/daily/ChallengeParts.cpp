@@ -7,6 +7,7 @@
 #include "content/art/ArtSprites.h"
 #include "content/levels/LevelLayers.h"
 #include "content/menu/MenuKit.h"
+#include "level/FallZone.h"
 #include "level/LevelController.h"
 #include "level/PlankGlider.h"
 #include "level/PrizeNodeController.h"
@@ -144,6 +145,15 @@ SceneObject& AddTapToStart(SceneObject& canvas, LevelController& level, const st
         if (target) target->Resume(self.get());
     });
     return panel;
+}
+
+SceneObject& AddFallFloor(Scene& scene, const std::string& name, float x0, float x1, float y) {
+    SceneObject& floor = scene.CreateObject(name);
+    floor.layer = layers::kTrack;
+    floor.SetPosition({(x0 + x1) * 0.5f, y + 1.5f, 0.f});
+    floor.AddComponent<BoxCollider2D>(Vec2{x1 - x0 + 1.f, 3.f}, Collider2DDef{.isTrigger = true});
+    floor.AddComponent<FallZone>();
+    return floor;
 }
 
 }  // namespace dw

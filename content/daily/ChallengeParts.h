@@ -57,6 +57,10 @@ SceneObject& AddTyre(Scene& scene, const ArtLibrary& art, const std::string& nam
 SceneObject& AddPrizeNode(Scene& scene, const ArtLibrary& art, const std::string& name, Vec2 at,
                           int gears, int oil, bool ends);
 
+/// A trigger under the track from x0 to x1 whose top lies at `y`: a car that falls onto it
+/// is out of the run.
+SceneObject& AddFallFloor(Scene& scene, const std::string& name, float x0, float x1, float y);
+
 /// A full-screen control under `canvas` with `hint`: tapping it resumes the level (and
 /// hides the control), so the challenge starts when the player is ready.
 SceneObject& AddTapToStart(SceneObject& canvas, LevelController& level, const std::string& title,

@@ -9,25 +9,12 @@
 #include "content/daily/ChallengeParts.h"
 #include "content/daily/ChallengeScene.h"
 #include "content/daily/DailyScenes.h"
-#include "content/levels/LevelLayers.h"
-#include "level/FallZone.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider2D.h"
 
 namespace dw {
 namespace {
 
 constexpr float kCanyonDepth = 12.f;
-
-// The canyon floor's trigger: a car that drops this far is out of the run.
-void FallFloor(Scene& scene, const std::string& name, ChallengeGround::Span bottom, float y) {
-    SceneObject& floor = scene.CreateObject(name);
-    floor.layer = layers::kTrack;
-    floor.SetPosition({(bottom.x0 + bottom.x1) * 0.5f, y + 1.5f, 0.f});
-    floor.AddComponent<BoxCollider2D>(Vec2{bottom.x1 - bottom.x0 + 1.f, 3.f},
-                                      Collider2DDef{.isTrigger = true});
-    floor.AddComponent<FallZone>();
-}
 
 }  // namespace
 
@@ -86,8 +73,8 @@ void BuildPlatformChallenge(Scene& scene, const GameAssets& assets) {
               {.centre = {(edge2 + far2) * 0.5f, -0.15f}, .width = far2 - edge2 - 0.6f},
               {0.f, -2.6f}, 6.f);
 
-    FallFloor(scene, "CanyonFloor1", canyon1, -kCanyonDepth);
-    FallFloor(scene, "CanyonFloor2", canyon2, -kCanyonDepth);
+    AddFallFloor(scene, "CanyonFloor1", canyon1.x0, canyon1.x1, -kCanyonDepth);
+    AddFallFloor(scene, "CanyonFloor2", canyon2.x0, canyon2.x1, -kCanyonDepth);
 }
 
 }  // namespace dw

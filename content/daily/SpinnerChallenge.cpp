@@ -9,24 +9,12 @@
 #include "content/daily/ChallengeParts.h"
 #include "content/daily/ChallengeScene.h"
 #include "content/daily/DailyScenes.h"
-#include "content/levels/LevelLayers.h"
-#include "level/FallZone.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider2D.h"
 
 namespace dw {
 namespace {
 
 constexpr float kPitDepth = 10.f;
-
-void FallFloor(Scene& scene, const std::string& name, ChallengeGround::Span bottom, float y) {
-    SceneObject& floor = scene.CreateObject(name);
-    floor.layer = layers::kTrack;
-    floor.SetPosition({(bottom.x0 + bottom.x1) * 0.5f, y + 1.5f, 0.f});
-    floor.AddComponent<BoxCollider2D>(Vec2{bottom.x1 - bottom.x0 + 1.f, 3.f},
-                                      Collider2DDef{.isTrigger = true});
-    floor.AddComponent<FallZone>();
-}
 
 // Every pit is this wide, its far side this much lower than its near side.
 constexpr float kPitWidth = 5.f;
@@ -92,7 +80,8 @@ void BuildSpinnerChallenge(Scene& scene, const GameAssets& assets) {
                    {.centre = s.centre, .width = kPitWidth - 0.6f}, s.degreesPerSecond);
     n = 0;
     for (size_t i = 0; i < floors.size(); ++i)
-        FallFloor(scene, "PitFloor" + std::to_string(++n), floors[i], floorY[i]);
+        AddFallFloor(scene, "PitFloor" + std::to_string(++n), floors[i].x0, floors[i].x1,
+                     floorY[i]);
 }
 
 }  // namespace dw
