@@ -20,12 +20,7 @@ namespace {
 SceneTable CalendarScene() {
     SceneTable table;
     table.Add("Menu", [](Scene& scene) {
-        SceneObject& holder = scene.CreateObject("Notifications");
-        holder.tag = "NotificationObject";
-        holder.AddComponent<MobileNotifications>();
-        SceneObject& canvas = ui::MakeCanvas(scene, "Canvas").gameObject();
-        ui::Text& gears = ui::MakeText(canvas, "Gears", "0", 30.f, {});
-        ui::Text& oil = ui::MakeText(canvas, "Oil", "0", 30.f, {});
+        auto [canvas, gears, oil] = test::MakeRewardMenu(scene);
         SceneObject& content = test::MakeRewardWindow(canvas, "day7Panel");
         BuildCalendarPanel(scene, content, &gears, &oil);
         // The calendar is evaluated at the menu's start even while its panel is hidden.

@@ -25,12 +25,7 @@ namespace {
 SceneTable SpinnerScene() {
     SceneTable table;
     table.Add("Menu", [](Scene& scene) {
-        SceneObject& holder = scene.CreateObject("Notifications");
-        holder.tag = "NotificationObject";
-        holder.AddComponent<MobileNotifications>();
-        SceneObject& canvas = ui::MakeCanvas(scene, "Canvas").gameObject();
-        ui::Text& gears = ui::MakeText(canvas, "Gears", "0", 30.f, {});
-        ui::Text& oil = ui::MakeText(canvas, "Oil", "0", 30.f, {});
+        auto [canvas, gears, oil] = test::MakeRewardMenu(scene);
         BuildSpinnerWheelPanel(test::MakeRewardWindow(canvas, "daylySpin"), &gears, &oil);
     });
     return table;

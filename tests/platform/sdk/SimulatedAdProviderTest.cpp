@@ -45,6 +45,15 @@ struct Events {
 
 using Seen = std::vector<std::string>;
 
+// `ad`, listened to by `ev`, once loaded (loading takes the quick settings' second).
+template <class Ad>
+Ad Loaded(SimulatedAdProvider& sdk, Events& ev, Ad ad) {
+    ad->SetListener(ev.Listener());
+    ad->LoadAd({});
+    sdk.Advance(1.0);
+    return ad;
+}
+
 AdSettings Quick() {
     AdSettings s;
     s.loadDelay = 1.0;
@@ -118,10 +127,7 @@ TEST(SimulatedAdProvider, RewardedShowCountsDownRewardsThenClosesItself) {
     s.refillAfterShow = false;
     SimulatedAdProvider sdk(s);
     Events ev;
-    auto ad = sdk.CreateRewarded("u1");
-    ad->SetListener(ev.Listener());
-    ad->LoadAd({});
-    sdk.Advance(1.0);
+    auto ad = Loaded(sdk, ev, sdk.CreateRewarded("u1"));
     ev.Take();
 
     ad->Show();
@@ -149,10 +155,7 @@ TEST(SimulatedAdProvider, RewardedShowCountsDownRewardsThenClosesItself) {
 TEST(SimulatedAdProvider, ClosingBeforeTheCountdownEndsEarnsNothing) {
     SimulatedAdProvider sdk(Quick());
     Events ev;
-    auto ad = sdk.CreateRewarded("u1");
-    ad->SetListener(ev.Listener());
-    ad->LoadAd({});
-    sdk.Advance(1.0);
+    auto ad = Loaded(sdk, ev, sdk.CreateRewarded("u1"));
     ad->Show();
     sdk.Advance(4.9);
     sdk.CloseAdvertisement();
@@ -169,10 +172,7 @@ TEST(SimulatedAdProvider, WithoutAutoCloseTheAdvertisementWaitsForThePlayer) {
     s.autoCloseDelay = -1.0;
     SimulatedAdProvider sdk(s);
     Events ev;
-    auto ad = sdk.CreateInterstitial("i");
-    ad->SetListener(ev.Listener());
-    ad->LoadAd({});
-    sdk.Advance(1.0);
+    auto ad = Loaded(sdk, ev, sdk.CreateInterstitial("i"));
     ad->Show();
     sdk.Advance(60.0);
     EXPECT_TRUE(sdk.overlay().visible);
@@ -209,10 +209,7 @@ TEST(SimulatedAdProvider, ShowRefusals) {
 TEST(SimulatedAdProvider, DestroyedInterstitialRaisesNothingAndLeavesTheScreen) {
     SimulatedAdProvider sdk(Quick());
     Events ev;
-    auto ad = sdk.CreateInterstitial("i");
-    ad->SetListener(ev.Listener());
-    ad->LoadAd({});
-    sdk.Advance(1.0);
+    auto ad = Loaded(sdk, ev, sdk.CreateInterstitial("i"));
     ad->Show();
     sdk.Advance(0.0);
     ev.Take();
