@@ -1,6 +1,8 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "state/DateText.h"
@@ -39,19 +41,32 @@ std::string Unquote(std::string_view s) {
     return std::string(s);
 }
 
-// "+3h", "+90m", "+45s" (a leading "-" moves back).
-std::optional<TimeSpan> ClockOffset(std::string_view s) {
-    if (s.size() < 3 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+enum class OffsetCheck { Good, Malformed, OutOfRange };
+
+// "+3h", "+90m", "+45s", "+2d" (a leading "-" moves back). The amount is plain decimal
+// digits with an optional fraction and exponent: no second sign, no "nan" or "inf". An
+// offset longer than the whole calendar the game's dates can hold (years 1 to 9999)
+// could only ever land outside it, so it is refused here rather than at run time.
+OffsetCheck ClockOffset(std::string_view s, TimeSpan& span) {
+    if (s.size() < 3 || (s[0] != '+' && s[0] != '-')) return OffsetCheck::Malformed;
+    const std::string_view digits = s.substr(1, s.size() - 2);
+    if (!(std::isdigit(static_cast<unsigned char>(digits[0])) || digits[0] == '.'))
+        return OffsetCheck::Malformed;
     double amount = 0;
-    if (!Number(s.substr(1, s.size() - 2), amount)) return std::nullopt;
-    if (s[0] == '-') amount = -amount;
+    if (!Number(digits, amount)) return OffsetCheck::Malformed;
+    int64_t unit = 0;
     switch (s.back()) {
-        case 'h': return TimeSpan::FromHours(amount);
-        case 'm': return TimeSpan::FromMinutes(amount);
-        case 's': return TimeSpan::FromSeconds(amount);
-        case 'd': return TimeSpan::FromDays(amount);
-        default: return std::nullopt;
+        case 'h': unit = TicksPerHour; break;
+        case 'm': unit = TicksPerMinute; break;
+        case 's': unit = TicksPerSecond; break;
+        case 'd': unit = TicksPerDay; break;
+        default: return OffsetCheck::Malformed;
     }
+    const double ticks = amount * static_cast<double>(unit);
+    if (!std::isfinite(ticks) || ticks > static_cast<double>(DateTime::MaxTicks))
+        return OffsetCheck::OutOfRange;
+    span = TimeSpan::FromTicks(std::llround(s[0] == '-' ? -ticks : ticks));
+    return OffsetCheck::Good;
 }
 
 }  // namespace
@@ -110,9 +125,11 @@ ScriptParseResult ParseScript(std::string_view text) {
                 c.moment = *moment;
             } else {
                 c.kind = K::ClockAdd;
-                auto span = ClockOffset(what);
-                if (!span || !arg.empty()) return fail("clock takes +Nh, +Nm, +Ns or set"), result;
-                c.span = *span;
+                const OffsetCheck check = ClockOffset(what, c.span);
+                if (check == OffsetCheck::Malformed || !arg.empty())
+                    return fail("clock takes +Nh, +Nm, +Ns or set"), result;
+                if (check == OffsetCheck::OutOfRange)
+                    return fail("clock offset leaves the years 1 to 9999"), result;
             }
         } else if (verb == "shot") {
             c.kind = K::Shot;

@@ -62,7 +62,15 @@ ScriptRunner::Step ScriptRunner::BeforeFrame(Engine& engine, Clock& clock, float
             case K::Tap:
                 if (hooks_.tap) hooks_.tap(c.x, c.y);
                 break;
-            case K::ClockAdd: clock.Advance(c.span); break;
+            case K::ClockAdd: {
+                // Each offset fits the calendar on its own; several together might not.
+                const int64_t now = clock.Now().ticks;
+                if ((c.span.ticks > 0 && c.span.ticks > DateTime::MaxTicks - now) ||
+                    (c.span.ticks < 0 && -c.span.ticks > now))
+                    return Fail(c, "the clock would leave the years 1 to 9999");
+                clock.Advance(c.span);
+                break;
+            }
             case K::ClockSet: clock.Set(c.moment); break;
             case K::Shot:
                 if (hooks_.shot)

@@ -58,11 +58,52 @@ TEST(Script, MalformedLineNamesItsNumber) {
          "line 1: clock set takes \"MM/dd/yyyy HH:mm:ss\": clock set \"13/40/2026 09:00:00\""},
         {"tap 10", "line 1: tap takes X Y: tap 10"},
         {"press", "line 1: press takes an object path: press"},
+        {"clock +nanh", "line 1: clock takes +Nh, +Nm, +Ns or set: clock +nanh"},
+        {"clock +infd", "line 1: clock takes +Nh, +Nm, +Ns or set: clock +infd"},
+        {"clock +-3h", "line 1: clock takes +Nh, +Nm, +Ns or set: clock +-3h"},
+        {"frames 1\nclock +1e300h", "line 2: clock offset leaves the years 1 to 9999: clock +1e300h"},
+        {"clock +9999999999d", "line 1: clock offset leaves the years 1 to 9999: clock +9999999999d"},
+        {"clock -3652060d", "line 1: clock offset leaves the years 1 to 9999: clock -3652060d"},
     };
     for (const auto& c : cases) {
         const auto r = ParseScript(c.text);
         EXPECT_EQ(r.error, c.error) << c.text;
         EXPECT_TRUE(r.commands.empty());
+    }
+}
+
+TEST(Script, ClockOffsetsUpToTheWholeCalendarParse) {
+    // 3,652,058 days lie between 01/01/0001 and 12/31/9999.
+    const auto r = ParseScript("clock +3652058d\nclock -3652058d\nclock +.5h\nclock +1e3s\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.commands.size(), 4u);
+    EXPECT_EQ(r.commands[0].span.ticks, 3652058 * TicksPerDay);
+    EXPECT_EQ(r.commands[1].span.ticks, -3652058 * TicksPerDay);
+    EXPECT_EQ(r.commands[2].span.ticks, 30 * TicksPerMinute);
+    EXPECT_EQ(r.commands[3].span.ticks, 1000 * TicksPerSecond);
+}
+
+TEST(ScriptRunner, AClockThatWouldLeaveTheCalendarStopsWithItsLine) {
+    SceneTable table;
+    table.Add("Empty", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"clock set \"12/31/9999 22:00:00\"\nclock +1h\nclock +2h\n",
+         "line 3: the clock would leave the years 1 to 9999"},
+        {"clock set \"01/01/0001 01:00:00\"\nclock -1h\nclock -1s\n",
+         "line 3: the clock would leave the years 1 to 9999"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner(ParseScript(c.script).commands, {});
+        EXPECT_EQ(runner.BeforeFrame(*h.engine, h.clock, 1.f / 60.f), ScriptRunner::Step::Error);
+        EXPECT_EQ(runner.error(), c.error);
+        EXPECT_GE(h.clock.Now().Year(), 1);
+        EXPECT_LE(h.clock.Now().Year(), 9999);
     }
 }
 
