@@ -1,10 +1,9 @@
 #include "app/GameRunner.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/Presentation.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "content/BuildSettings.h"
 #include "content/GameAssets.h"
@@ -20,17 +19,6 @@
 #include "state/DateText.h"
 
 namespace dw {
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 int RunGame(const PlayOptions& options, std::ostream& err) {
     Clock clock;
@@ -45,9 +33,10 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
 
     std::optional<std::vector<ScriptCommand>> commands;
     if (options.script) {
-        auto text = ReadFile(*options.script);
+        std::string why;
+        auto text = ReadScriptFile(*options.script, &why);
         if (!text) {
-            err << "cannot read script " << *options.script << "\n";
+            err << why << "\n";
             return 2;
         }
         auto parsed = ParseScript(*text);
