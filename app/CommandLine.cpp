@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/AutodriveCommand.h"
 #include "app/DataDir.h"
@@ -12,6 +17,65 @@
 #include "app/TreeCommand.h"
 
 namespace dw {
+namespace {
+
+// `settings set KEY KIND VALUE` takes its three words as given, so a text value may begin
+// with "-" ("-x", "--fast") without being read as an option. The options of the command
+// move in front of a "--" and the words behind it, where the parser takes them verbatim.
+std::vector<std::string> SettingsSetWordsVerbatim(std::vector<std::string> args) {
+    if (args.size() < 3 || args[1] != "settings") return args;
+    auto isDataDir = [](const std::string& a) { return a == "--data-dir"; };
+    std::size_t set = 2;
+    while (set < args.size() && (isDataDir(args[set]) || args[set].starts_with("--data-dir=")))
+        set += isDataDir(args[set]) ? 2 : 1;
+    if (set >= args.size() || args[set] != "set") return args;
+
+    std::vector<std::string> options, words;
+    bool verbatim = false;
+    for (std::size_t i = set + 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (verbatim || words.size() == 2) {
+            // The value is the third word whatever it looks like; later words are options
+            // again (a trailing --data-dir DIR), or extras the parser refuses.
+            if (words.size() >= 3 && !verbatim && (isDataDir(a) || a.starts_with("--"))) {
+                options.push_back(a);
+                if (isDataDir(a) && i + 1 < args.size()) options.push_back(args[++i]);
+                continue;
+            }
+            words.push_back(a);
+        } else if (a == "--") {
+            verbatim = true;
+        } else if (isDataDir(a)) {
+            options.push_back(a);
+            if (i + 1 < args.size()) options.push_back(args[++i]);
+        } else if (a.starts_with("--data-dir=") || a == "-h" || a == "--help") {
+            options.push_back(a);
+        } else {
+            words.push_back(a);
+        }
+    }
+    std::vector<std::string> out(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(set) + 1);
+    out.insert(out.end(), options.begin(), options.end());
+    out.push_back("--");
+    out.insert(out.end(), words.begin(), words.end());
+    return out;
+}
+
+// A count or seed is plain decimal digits that fit the type: no sign, no blanks.
+template <typename T>
+std::optional<T> ParseUnsigned(const std::string& text, T max) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    T value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const T digit = static_cast<T>(c - '0');
+        if (value > (max - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Dunewhirl: drive over the dunes to the finish flag, never on your roof."};
@@ -19,9 +83,8 @@ int RunCommandLine(int argc, char** argv) {
 
     PlayOptions play;
     std::string dataDir;
-    long long frames = -1;
+    std::string frames, seed;
     std::string scene, now, script;
-    std::uint64_t seed = 0;
     auto addPlayOptions = [&](CLI::App& cmd) {
         cmd.add_flag("--headless", play.headless, "run without window or audio device");
         cmd.add_option("--frames", frames, "quit in order after N frames");
@@ -62,10 +125,16 @@ int RunCommandLine(int argc, char** argv) {
     std::string notificationsDir;
     notifications->add_option("--data-dir", notificationsDir, "folder of settings.db");
 
+    std::vector<std::string> args =
+        SettingsSetWordsVerbatim(std::vector<std::string>(argv, argv + argc));
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
+    app.name(args[0]);
     try {
-        app.parse(argc, argv);
+        app.parse(reversed);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Help is a success; every refused argument exits 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     auto resolveDir = [](const std::string& dir) {
@@ -86,11 +155,29 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     play.dataDir = resolveDir(dataDir);
-    if (frames >= 0) play.frames = frames;
+    if (!frames.empty() || app.count("--frames") || playCmd->count("--frames")) {
+        constexpr auto kMaxFrames = std::numeric_limits<long long>::max();
+        const auto parsed = ParseUnsigned<unsigned long long>(frames, kMaxFrames);
+        if (!parsed) {
+            std::cerr << "--frames takes a whole number from 0 to " << kMaxFrames << ", not \""
+                      << frames << "\"\n";
+            return 2;
+        }
+        play.frames = static_cast<long long>(*parsed);
+    }
     if (!scene.empty()) play.scene = scene;
     if (!now.empty()) play.now = now;
     if (!script.empty()) play.script = script;
-    if (seed != 0 || app.count("--seed") || playCmd->count("--seed")) play.seed = seed;
+    if (!seed.empty() || app.count("--seed") || playCmd->count("--seed")) {
+        constexpr auto kMaxSeed = std::numeric_limits<std::uint64_t>::max();
+        const auto parsed = ParseUnsigned<std::uint64_t>(seed, kMaxSeed);
+        if (!parsed) {
+            std::cerr << "--seed takes a whole number from 0 to " << kMaxSeed << ", not \""
+                      << seed << "\"\n";
+            return 2;
+        }
+        play.seed = *parsed;
+    }
     return RunGame(play, std::cerr);
 }
 
