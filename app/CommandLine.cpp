@@ -11,6 +11,7 @@
 
 #include "app/AutodriveCommand.h"
 #include "app/DataDir.h"
+#include "app/GameLog.h"
 #include "app/GameRunner.h"
 #include "app/NotificationsCommand.h"
 #include "app/SettingsCommand.h"
@@ -80,6 +81,8 @@ std::optional<T> ParseUnsigned(const std::string& text, T max) {
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Dunewhirl: drive over the dunes to the finish flag, never on your roof."};
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", [] { return BuildDescription(); },
+                         "print the version and build fingerprint, then quit");
 
     PlayOptions play;
     std::string dataDir;
@@ -178,6 +181,7 @@ int RunCommandLine(int argc, char** argv) {
         }
         play.seed = *parsed;
     }
+    play.logDir = dataDir.empty() ? DefaultStateDir() : play.dataDir;
     return RunGame(play, std::cerr);
 }
 

@@ -21,15 +21,19 @@ std::filesystem::path HomeDir() {
     return std::filesystem::current_path();
 }
 
-}  // namespace
-
-std::filesystem::path DefaultDataDir() {
-    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
+    // The XDG rules say a relative value is invalid and must be ignored.
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         const std::filesystem::path base(xdg);
         if (base.is_absolute()) return base / "dunewhirl";
     }
-    return HomeDir() / ".local" / "share" / "dunewhirl";
+    return HomeDir() / ".local" / fallbackUnderHome / "dunewhirl";
 }
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", "share"); }
+
+std::filesystem::path DefaultStateDir() { return XdgDir("XDG_STATE_HOME", "state"); }
 
 }  // namespace dw

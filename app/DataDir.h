@@ -1,5 +1,5 @@
 #pragma once
-// Where the game keeps its data when --data-dir names no folder.
+// Where the game keeps its data and its log when --data-dir names no folder.
 
 #include <filesystem>
 
@@ -9,5 +9,9 @@ namespace dw {
 /// $HOME/.local/share/dunewhirl (the home folder comes from the user database when HOME
 /// is unset). Reads the environment, so only the app layer calls it.
 std::filesystem::path DefaultDataDir();
+
+/// Where the log and crash reports go: $XDG_STATE_HOME/dunewhirl, else
+/// $HOME/.local/state/dunewhirl, by the same rules.
+std::filesystem::path DefaultStateDir();
 
 }  // namespace dw

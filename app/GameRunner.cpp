@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/GameLog.h"
 #include "app/Presentation.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
@@ -47,6 +48,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         commands = std::move(parsed.commands);
     }
 
+    if (options.logDir) StartGameLog(*options.logDir, err);
     SeedSource seeds(clock);
     if (options.seed) seeds.Fix(*options.seed);
 

@@ -17,6 +17,8 @@ struct PlayOptions {
     std::optional<std::string> now;
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;
+    /// Folder of the log file and crash report; none: the log stays on the console.
+    std::optional<std::filesystem::path> logDir;
 };
 
 /// Runs the game until it quits in order; returns the process exit code.

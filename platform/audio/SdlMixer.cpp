@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,30 @@ int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+// The sound libraries SDL loads (ALSA above all) print their own complaints straight to
+// the terminal when no device answers; the game says it once in its log instead. While
+// one of these lives, standard error goes nowhere.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 bool OpenDevice() {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -29,7 +54,7 @@ bool OpenDevice() {
 std::unique_ptr<SdlMixer> SdlMixer::Open() {
     if (!OpenDevice()) {
         Log::Info(std::string("audio: no sound device (") + Mix_GetError() +
-                  "), trying the dummy driver");
+                  "), playing silent");
         // Without a device SDL gives up rather than falling back: ask for the dummy driver.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
@@ -50,6 +75,7 @@ SdlMixer::SdlMixer() {
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
     for (auto& [key, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
+    QuietStderr quiet;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The engine log: ordinary and error lines, written to the console through spdlog
-// and to any attached sinks (tests capture lines with CapturingLogSink).
+// The engine log: ordinary and error lines, written to the console through spdlog,
+// to the log file once one is opened, and to any attached sinks (tests capture lines
+// with CapturingLogSink). The last lines are also kept in memory for a crash report.
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,6 +32,23 @@ public:
     static void RemoveSink(LogSink* sink);
     /// Console output on or off (tests and tools keep stdout clean).
     static void SetConsole(bool on);
+
+    /// Also writes every line, with date and time, to `path` (its folder is made). When a
+    /// line would take the file past `maxBytes` the file becomes `name.1.ext`, older ones
+    /// shift up to `name.<keep>.ext` and the oldest is dropped. False (and a console
+    /// error) when the file cannot be opened. Replaces any file opened before. A
+    /// non-empty `header` is written to the file alone (which build wrote what follows).
+    static bool OpenFile(const std::filesystem::path& path, std::size_t maxBytes,
+                         std::size_t keep, std::string_view header = {});
+    static void CloseFile();
+
+    /// How many of the latest lines are kept for a crash report.
+    static constexpr int kRecentLines = 50;
+    /// The kept lines, oldest first, as written to the file.
+    static std::vector<std::string> RecentLines();
+    /// Writes the kept lines to `fd`, oldest first, one per line, without taking a lock
+    /// or allocating: the one call a fatal-signal handler may make.
+    static void WriteRecentLinesTo(int fd);
 };
 
 /// Records every line written while it lives. Safe to use from several threads.

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/GameLog.h"
+#include "content/BuildFingerprint.h"
+
 namespace {
 
 struct RunResult {
@@ -50,6 +53,20 @@ TEST(CommandLine, HeadlessRunLeavesAStoreAndSettingsRoundTrip) {
     EXPECT_EQ(dump.code, 0);
     EXPECT_NE(dump.out.find("totaloil\tint\t-1\n"), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("PlayerName\ttext\tAna Lu\n"), std::string::npos) << dump.out;
+}
+
+TEST(CommandLine, VersionNamesTheBuildAndAHeadlessRunLogsToAFileBesideTheData) {
+    const RunResult version = Dunewhirl("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, dw::BuildDescription() + "\n");
+    EXPECT_NE(version.out.find("fingerprint " + dw::BuildFingerprint() + ")"), std::string::npos);
+
+    TempDir dir;
+    EXPECT_EQ(Dunewhirl("--headless --frames 5 --data-dir " + dir.path.string()).code, 0);
+    std::ifstream log(dir.path / "dunewhirl.log");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_NE(first.find("] info " + dw::BuildDescription()), std::string::npos) << first;
 }
 
 TEST(CommandLine, BadArgumentsFail) {

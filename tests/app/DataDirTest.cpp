@@ -51,5 +51,22 @@ TEST(DataDir, PrefersAnAbsoluteXdgDataHome) {
     }
 }
 
+TEST(DataDir, StateFolderFollowsXdgStateHomeByTheSameRules) {
+    EnvGuard home("HOME", "/home/tester");
+    const struct {
+        const char* xdg;
+        const char* expected;
+    } cases[] = {
+        {"/state/xdg", "/state/xdg/dunewhirl"},
+        {"relative/xdg", "/home/tester/.local/state/dunewhirl"},
+        {"", "/home/tester/.local/state/dunewhirl"},
+        {nullptr, "/home/tester/.local/state/dunewhirl"},
+    };
+    for (const auto& c : cases) {
+        EnvGuard xdg("XDG_STATE_HOME", c.xdg);
+        EXPECT_EQ(DefaultStateDir(), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+    }
+}
+
 }  // namespace
 }  // namespace dw

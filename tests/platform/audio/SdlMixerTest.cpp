@@ -2,10 +2,19 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/audio/SdlMixer.h"
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace dw {
 namespace {
@@ -41,6 +50,38 @@ TEST(SdlMixer, FallsBackToTheDummyDriverWhenTheDeviceWillNotOpen) {
     EXPECT_FALSE(mixer->IsPlaying(b));
     mixer.reset();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+TEST(SdlMixer, AMissingDeviceIsOneLineOfTheGameLogAndNothingOnTheTerminal) {
+    // ALSA, asked for a device that is not there, writes its complaints to standard error.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+    setenv("AUDIODEV", "dw_no_such_pcm", 1);
+    test::TempDir dir;
+    const auto caught = dir.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, STDERR_FILENO);
+    close(file);
+
+    CapturingLogSink log;
+    auto mixer = SdlMixer::Open();
+    mixer.reset();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    unsetenv("AUDIODEV");
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+
+    std::ifstream in(caught);
+    const std::string terminal((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+    int told = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("audio: no sound device (", 0) == 0 &&
+            line.text.ends_with("), playing silent"))
+            ++told;
+    EXPECT_EQ(told, 1);
 }
 
 TEST(SdlMixer, EveryBusyChannelMakesRoomForMore) {
