@@ -5,6 +5,7 @@
 // rougher ground; easy maps skip the hard sections and keep more checkpoints.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dw {
@@ -47,7 +48,9 @@ struct Section {
 };
 
 struct MapDesign {
-    const char* title = "";
+    std::string title;
+    /// Look of the track: sky, hills and ground (0..4; the map lists' worlds).
+    int world = 0;
     std::uint32_t seed = 1;
     /// Downward pull, m/s².
     float gravity = 9.81f;
@@ -63,10 +66,12 @@ struct MapDesign {
 };
 
 inline constexpr int kMapCount = 8;
-// Each map's world (its sky, hills and ground) is the one the map lists show it in:
-// WorldOfMap in content/MapWorlds.h.
 
-/// Map `map` (1..8, clamped).
+/// Map `map` (1..8, clamped), read from its track file built into the game. Each map's
+/// world is the one the map lists show it in (WorldOfMap in content/MapWorlds.h).
 const MapDesign& MapDesignOf(int map);
+
+/// Metres of sections laid in `difficulty` (the start, checkpoint and finish pads aside).
+float SectionsLength(const MapDesign& design, Difficulty difficulty);
 
 }  // namespace dw

@@ -1,7 +1,6 @@
 #include "content/levels/MapScene.h"
 
 #include "content/GameAssets.h"
-#include "content/MapWorlds.h"
 #include "content/levels/LevelKit.h"
 #include "content/levels/TrackPlan.h"
 #include "content/levels/TrackScenery.h"
@@ -19,9 +18,13 @@ Color ToColor(Rgba c) {
 }  // namespace
 
 void BuildMapScene(Scene& scene, const GameAssets& assets, int map, Difficulty difficulty) {
-    const MapDesign& design = MapDesignOf(map);
+    BuildTrackScene(scene, assets, MapDesignOf(map), difficulty);
+}
+
+void BuildTrackScene(Scene& scene, const GameAssets& assets, const MapDesign& design,
+                     Difficulty difficulty) {
     const TrackPlan plan = PlanTrack(design, difficulty);
-    const int world = WorldOfMap(map - 1);
+    const int world = design.world;
     const ThemeInfo& theme = assets.art.Theme(world);
     scene.physics().SetGravity({0.f, -design.gravity});
 

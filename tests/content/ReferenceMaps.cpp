@@ -1,11 +1,14 @@
-// The eight maps. Each row is a section: shape, length (m), height (m), shape parameter
-// (humps, ledges or drop depth), extras, and whether it belongs to one variant only.
+// The eight maps as they were first written, in C++: each row is a section (shape,
+// length in metres, height in metres, shape parameter, extras, variant). The shipped
+// track files must build exactly these maps.
+
+#include "ReferenceMaps.h"
 
 #include <algorithm>
 
-#include "content/levels/MapDesign.h"
+#include "content/MapWorlds.h"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 using enum Shape;
@@ -225,10 +228,12 @@ MapDesign Moon() {
 
 }  // namespace
 
-const MapDesign& MapDesignOf(int map) {
-    static const MapDesign maps[kMapCount] = {Meadow(),  Ridge(), Dunes(),  Mesas(),
-                                            Glacier(), Pass(),  Canyon(), Moon()};
-    return maps[std::clamp(map, 1, kMapCount) - 1];
+MapDesign ReferenceMap(int map) {
+    const MapDesign maps[kMapCount] = {Meadow(),  Ridge(), Dunes(),  Mesas(),
+                                       Glacier(), Pass(),  Canyon(), Moon()};
+    MapDesign d = maps[std::clamp(map, 1, kMapCount) - 1];
+    d.world = WorldOfMap(map - 1);
+    return d;
 }
 
-}  // namespace dw
+}  // namespace dw::test
