@@ -62,7 +62,7 @@ void HashMaps(Hasher& h) {
     h.I32(kMapCount);
     for (int m = 1; m <= kMapCount; ++m) {
         const MapDesign& d = MapDesignOf(m);
-        h.Text(d.title);
+        h.Text(d.title.c_str());
         h.U32(d.seed);
         h.F32(d.gravity);
         h.F32(d.groundFriction);
