@@ -158,6 +158,7 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     play.dataDir = resolveDir(dataDir);
+    play.cacheDir = DefaultCacheDir();
     if (!frames.empty() || app.count("--frames") || playCmd->count("--frames")) {
         constexpr auto kMaxFrames = std::numeric_limits<long long>::max();
         const auto parsed = ParseUnsigned<unsigned long long>(frames, kMaxFrames);

@@ -21,19 +21,25 @@ std::filesystem::path HomeDir() {
     return std::filesystem::current_path();
 }
 
-std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
-    // The XDG rules say a relative value is invalid and must be ignored.
+// The XDG rules say a relative value is invalid and must be ignored.
+std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& underHome) {
     if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         const std::filesystem::path base(xdg);
         if (base.is_absolute()) return base / "dunewhirl";
     }
-    return HomeDir() / ".local" / fallbackUnderHome / "dunewhirl";
+    return HomeDir() / underHome / "dunewhirl";
 }
 
 }  // namespace
 
-std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", "share"); }
+std::filesystem::path DefaultDataDir() {
+    return XdgDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
 
-std::filesystem::path DefaultStateDir() { return XdgDir("XDG_STATE_HOME", "state"); }
+std::filesystem::path DefaultStateDir() {
+    return XdgDir("XDG_STATE_HOME", std::filesystem::path(".local") / "state");
+}
+
+std::filesystem::path DefaultCacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace dw

@@ -14,4 +14,8 @@ std::filesystem::path DefaultDataDir();
 /// $HOME/.local/state/dunewhirl, by the same rules.
 std::filesystem::path DefaultStateDir();
 
+/// Where generated pictures and sounds are kept between runs: $XDG_CACHE_HOME/dunewhirl,
+/// else $HOME/.cache/dunewhirl, by the same rules.
+std::filesystem::path DefaultCacheDir();
+
 }  // namespace dw

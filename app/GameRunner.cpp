@@ -9,6 +9,7 @@
 #include "content/BuildSettings.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
+#include "platform/core/BuildId.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,7 +53,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     SeedSource seeds(clock);
     if (options.seed) seeds.Fix(*options.seed);
 
-    const GameAssets assets = GameAssets::Generate();
+    const GameAssets assets = GameAssets::Load(options.cacheDir, ProgramBuildId());
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications, {"ui/banner", "app/icon"});

@@ -13,6 +13,8 @@ struct PlayOptions {
     bool headless = false;
     std::optional<long long> frames;
     std::filesystem::path dataDir;
+    /// Where generated pictures and sounds are kept between runs; empty: not kept.
+    std::filesystem::path cacheDir;
     std::optional<std::string> scene;
     std::optional<std::string> now;
     std::optional<std::string> script;

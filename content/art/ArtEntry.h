@@ -1,8 +1,12 @@
 #pragma once
 // One generated picture with what a sprite or a widget needs to place it.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/render/Path.h"
@@ -25,6 +29,11 @@ struct ArtEntry {
     /// Nine-slice border; zero for pictures that scale as a whole.
     Insets border;
 };
+
+/// The entry as bytes (for keeping it between runs) and back; nullopt when the bytes do not
+/// hold a whole entry.
+std::vector<std::uint8_t> EncodeArtEntry(const ArtEntry& entry);
+std::optional<ArtEntry> DecodeArtEntry(std::span<const std::uint8_t> bytes);
 
 /// A picture to paint, by name; jobs are independent so they may run on any thread.
 struct ArtJob {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "content/sounds/EffectSounds.h"
 #include "content/sounds/MusicSounds.h"
+#include "platform/core/FileCache.h"
 #include "platform/core/Log.h"
 
 namespace dw {
@@ -42,29 +45,75 @@ std::vector<SoundJob> Jobs() {
     return jobs;
 }
 
+// Rate, channels, then the samples, all little-endian.
+std::vector<std::uint8_t> EncodeClip(const AudioClip& clip) {
+    std::vector<std::uint8_t> out;
+    out.reserve(8 + clip.samples.size() * 2);
+    for (std::uint32_t v : {std::uint32_t(clip.sampleRate), std::uint32_t(clip.channels)})
+        for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    for (int16_t s : clip.samples) {
+        out.push_back(std::uint8_t(std::uint16_t(s)));
+        out.push_back(std::uint8_t(std::uint16_t(s) >> 8));
+    }
+    return out;
+}
+
+std::optional<AudioClip> DecodeClip(const std::vector<std::uint8_t>& bytes, std::string name) {
+    if (bytes.size() < 8 || bytes.size() % 2 != 0) return std::nullopt;
+    auto word = [&](size_t at) {
+        return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
+               std::uint32_t(bytes[at + 2]) << 16 | std::uint32_t(bytes[at + 3]) << 24;
+    };
+    AudioClip clip;
+    clip.sampleRate = int(word(0));
+    clip.channels = int(word(4));
+    if (clip.sampleRate != synth::kRate || clip.channels != 1) return std::nullopt;
+    clip.samples.resize((bytes.size() - 8) / 2);
+    for (size_t i = 0; i < clip.samples.size(); ++i)
+        clip.samples[i] = int16_t(std::uint16_t(bytes[8 + 2 * i] | bytes[9 + 2 * i] << 8));
+    clip.name = std::move(name);
+    return clip;
+}
+
 bool IsLoopName(std::string_view name) {
     return name == "engine" || name == "music_menu" || name == "music_level";
 }
 
 }  // namespace
 
-SoundLibrary SoundLibrary::Generate(int threads) {
+SoundLibrary SoundLibrary::Generate(int threads) { return Load(nullptr, threads); }
+
+SoundLibrary SoundLibrary::Load(const FileCache* cache, int threads) {
     std::vector<SoundJob> jobs = Jobs();
-    if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    threads = std::clamp(threads, 1, int(jobs.size()));
     std::vector<AudioClip> clips(jobs.size());
+    std::vector<size_t> todo;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        std::optional<AudioClip> kept;
+        if (cache)
+            if (auto bytes = cache->Read(jobs[i].name)) kept = DecodeClip(*bytes, jobs[i].name);
+        if (kept)
+            clips[i] = std::move(*kept);
+        else
+            todo.push_back(i);
+    }
+    if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    threads = std::clamp(threads, 1, int(std::max<size_t>(todo.size(), 1)));
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            synth::Buffer buf = jobs[i].make();
-            NormalizePeak(buf, jobs[i].peakDb);
-            clips[i] = ClipFromFloats(buf, synth::kRate, 1, jobs[i].name);
+        for (size_t k = next++; k < todo.size(); k = next++) {
+            const SoundJob& job = jobs[todo[k]];
+            synth::Buffer buf = job.make();
+            NormalizePeak(buf, job.peakDb);
+            clips[todo[k]] = ClipFromFloats(buf, synth::kRate, 1, job.name);
+            if (cache) cache->Write(job.name, EncodeClip(clips[todo[k]]));
         }
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    if (!todo.empty()) {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+    }
     SoundLibrary lib;
     for (AudioClip& c : clips) {
         std::string name = c.name;

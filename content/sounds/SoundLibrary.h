@@ -1,5 +1,6 @@
 #pragma once
-// Every sound of the game, synthesised once at start-up and looked up by name.
+// Every sound of the game, synthesised once at start-up (or read back from the cache an
+// earlier run of the same build filled) and looked up by name.
 //
 // Names: "engine" (loop), "coin", "checkpoint", "crash", "start_beep0", "start_beep1" (low),
 // "start_beep2" (high, the go beep), "click", "shock0".."shock3", "start_level",
@@ -17,10 +18,15 @@
 
 namespace dw {
 
+class FileCache;
+
 class SoundLibrary {
   public:
     /// Synthesises every sound on up to `threads` threads (0: one per core, at most 8).
     static SoundLibrary Generate(int threads = 0);
+    /// The same sounds, read back from `cache` where a run of this build made them before
+    /// (the rest synthesised and kept there).
+    static SoundLibrary Load(const FileCache* cache, int threads = 0);
 
     /// The clip of that name, or nullptr.
     const AudioClip* Find(std::string_view name) const;

@@ -31,23 +31,26 @@ class EnvGuard {
     std::optional<std::string> old_;
 };
 
-TEST(DataDir, PrefersAnAbsoluteXdgDataHome) {
+// Each folder prefers its absolute XDG variable and ignores a relative or empty one.
+TEST(DataDir, PrefersAnAbsoluteXdgFolder) {
+    struct Case {
+        const char* variable;
+        std::filesystem::path (*folder)();
+        const char* fallback;
+    };
+    const Case cases[] = {{"XDG_DATA_HOME", DefaultDataDir, "/home/tester/.local/share/dunewhirl"},
+                          {"XDG_CACHE_HOME", DefaultCacheDir, "/home/tester/.cache/dunewhirl"}};
     EnvGuard home("HOME", "/home/tester");
-    {
-        EnvGuard xdg("XDG_DATA_HOME", "/data/xdg");
-        EXPECT_EQ(DefaultDataDir(), std::filesystem::path("/data/xdg/dunewhirl"));
-    }
-    {
-        EnvGuard xdg("XDG_DATA_HOME", "relative/xdg");
-        EXPECT_EQ(DefaultDataDir(), std::filesystem::path("/home/tester/.local/share/dunewhirl"));
-    }
-    {
-        EnvGuard xdg("XDG_DATA_HOME", "");
-        EXPECT_EQ(DefaultDataDir(), std::filesystem::path("/home/tester/.local/share/dunewhirl"));
-    }
-    {
-        EnvGuard xdg("XDG_DATA_HOME", nullptr);
-        EXPECT_EQ(DefaultDataDir(), std::filesystem::path("/home/tester/.local/share/dunewhirl"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        {
+            EnvGuard xdg(c.variable, "/data/xdg");
+            EXPECT_EQ(c.folder(), std::filesystem::path("/data/xdg/dunewhirl"));
+        }
+        for (const char* ignored : {"relative/xdg", "", static_cast<const char*>(nullptr)}) {
+            EnvGuard xdg(c.variable, ignored);
+            EXPECT_EQ(c.folder(), std::filesystem::path(c.fallback));
+        }
     }
 }
 
