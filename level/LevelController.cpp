@@ -7,7 +7,6 @@
 #include "level/CheckpointController.h"
 #include "level/LevelTags.h"
 #include "level/ScoreController.h"
-#include "menu/RateUsController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -16,7 +15,9 @@
 #include "platform/core/Scene.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
+#include "services/AdRewards.h"
 #include "services/Ads.h"
+#include "services/RateUsController.h"
 #include "state/Keys.h"
 
 namespace dw {
@@ -82,6 +83,25 @@ void LevelController::Awake() {
     currentGears = store.GetInt(keys::kCurrentMoney);
     currentOil = store.GetInt(keys::kTotalOil);
     _instance = this;
+    ReceiveAdRewards();
+}
+
+void LevelController::ReceiveAdRewards() {
+    AdRewards::continueRewarded.Subscribe(*this, [](const ad::ContinueRewarded&) {
+        LevelController* level = _instance.get();
+        if (level) level->ReturnToLastCheckPoint();
+        return level != nullptr;
+    });
+    AdRewards::continueSkipped.Subscribe(*this, [](const ad::ContinueSkipped&) {
+        LevelController* level = _instance.get();
+        if (level) level->Skip();
+        return level != nullptr;
+    });
+    AdRewards::watchable.Subscribe(*this, [](const ad::WatchableChanged& e) {
+        LevelController* level = _instance.get();
+        if (level) level->watchable = e.watchable;
+        return level != nullptr;
+    });
 }
 
 void LevelController::OnDestroy() {

@@ -74,6 +74,11 @@ class LevelController : public Behaviour {
     void OnStart();
     /// Awards a random toolbox into the first free stored slot of the two.
     void LevelIsFinished();
+
+  private:
+    /// Takes the advertising rewards meant for the running level, whichever that is when
+    /// they are delivered.
+    void ReceiveAdRewards();
 };
 
 }  // namespace dw

@@ -14,6 +14,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "platform/window/UrlOpener.h"
+#include "services/AdRewards.h"
 #include "services/Ads.h"
 #include "state/Keys.h"
 #include "state/UnlockList.h"
@@ -105,6 +106,16 @@ void MenuManager::Start() {
 
     if (Ads* ads = Ads::_instance.get()) ads->HideBanner();
     _instance = this;
+    // The mini-game advertisement's reward: two more plays of the day, then the game.
+    AdRewards::miniGamePlay.Subscribe(*this, [](const ad::MiniGamePlayRewarded& e) {
+        MenuManager* menu = _instance.get();
+        if (!menu) return false;
+        Store& store = menu->engine().store();
+        store.SetInt(keys::kMiniGameCount, 2);
+        menu->PlayMiniGame(e.miniGame);
+        store.Save();
+        return true;
+    });
     ValidateComands();
 }
 

@@ -2,7 +2,6 @@
 // map, the car pack tabs and the world panels.
 
 #include "menu/MenuManager.h"
-#include "menu/RateUsController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Animator.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/RateUsController.h"
 #include "state/Keys.h"
 #include "state/UnlockList.h"
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/MobileNotifications.h"
 #include "rewards/ToolboxCountdown.h"
+#include "services/AdRewards.h"
 #include "services/Ads.h"
 #include "state/Keys.h"
 #include "state/TickCount.h"
@@ -116,6 +117,11 @@ void ToolBoxManager::Start() {
         }
     }
     instance = this;
+    AdRewards::chestHour.Subscribe(*this, [](const ad::ChestHourRewarded&) {
+        ToolBoxManager* toolBoxes = instance.get();
+        if (toolBoxes) toolBoxes->OnReward();
+        return toolBoxes != nullptr;
+    });
 }
 
 Sequence ToolBoxManager::PanelTimer(int slotId) {

@@ -76,7 +76,8 @@ class ToolBoxManager : public Behaviour {
     void StartTheClockForOppening();
     void OpenNow();
     void WatchAd();
-    /// The chest advertisement was watched to the end (called by Ads' per-frame update).
+    /// The chest advertisement was watched to the end (delivered by the advertising
+    /// service's chest-hour reward).
     void OnReward();
     void ConfirmAndClose();
     /// Enables the watch-ad button for slot index `i` (= N − 1) exactly when a chest

@@ -2,20 +2,22 @@
 
 #include <utility>
 
-#include "level/LevelController.h"
-#include "menu/MenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/Sdks.h"
 #include "platform/sdk/screen/ScreenSleep.h"
-#include "platform/store/Store.h"
-#include "rewards/ToolBoxManager.h"
-#include "state/Keys.h"
+#include "services/AdRewards.h"
 
 namespace dw {
 
 Ref<Ads> Ads::_instance;
+
+AdChannel<ad::ContinueRewarded> AdRewards::continueRewarded;
+AdChannel<ad::ContinueSkipped> AdRewards::continueSkipped;
+AdChannel<ad::ChestHourRewarded> AdRewards::chestHour;
+AdChannel<ad::MiniGamePlayRewarded> AdRewards::miniGamePlay;
+AdChannel<ad::WatchableChanged> AdRewards::watchable;
 
 namespace {
 
@@ -80,12 +82,8 @@ void Ads::ReleaseAdvertisements() {
     handOver_.Clear();
 }
 
-LevelController* Ads::RunningLevel() {
-    return LevelController::_instance.get();
-}
-
 void Ads::SetWatchable(bool watchable) {
-    if (LevelController* level = RunningLevel()) level->watchable = watchable;
+    AdRewards::watchable.Publish({watchable});
 }
 
 // ---------------------------------------------------------------- every frame
@@ -94,37 +92,23 @@ void Ads::Update() {
     if (_instance.get() != this) return;
     handOver_.Drain();
 
-    LevelController* level = RunningLevel();
-    if (rewardEarned && addClosed && level) {
-        level->ReturnToLastCheckPoint();
+    // Each reward waits for its receiver: the continue for a running level, the chest hour
+    // for a toolbox manager, the mini-game for the menu.
+    if (rewardEarned && addClosed && AdRewards::continueRewarded.Publish({})) {
         SetWatchable(false);
         rewardEarned = false;
         addClosed = false;
     }
-    if (!rewardEarned && addClosed && level) {
-        level->Skip();
-        addClosed = false;
+    if (!rewardEarned && addClosed && AdRewards::continueSkipped.Publish({})) addClosed = false;
+
+    if (rewardEarnedChest && addClosedChest && AdRewards::chestHour.Publish({})) {
+        rewardEarnedChest = false;
+        addClosedChest = false;
     }
 
-    if (rewardEarnedChest && addClosedChest) {
-        // Without a toolbox manager the reward waits for one, like the continue waits
-        // for a level.
-        if (ToolBoxManager* toolBoxes = ToolBoxManager::instance.get()) {
-            toolBoxes->OnReward();
-            rewardEarnedChest = false;
-            addClosedChest = false;
-        }
-    }
-
-    if (rewardEarnedMini && addClosedMini) {
-        if (MenuManager* menu = MenuManager::_instance.get()) {
-            Store& store = engine().store();
-            store.SetInt(keys::kMiniGameCount, 2);
-            menu->PlayMiniGame(miniGameIndex);
-            store.Save();
-            rewardEarnedMini = false;
-            addClosedMini = false;
-        }
+    if (rewardEarnedMini && addClosedMini && AdRewards::miniGamePlay.Publish({miniGameIndex})) {
+        rewardEarnedMini = false;
+        addClosedMini = false;
     }
 }
 

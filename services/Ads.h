@@ -21,7 +21,6 @@
 namespace dw {
 
 class SceneObject;
-class LevelController;
 
 class Ads : public Behaviour {
   public:
@@ -56,8 +55,8 @@ class Ads : public Behaviour {
     bool addClosedMini = false;
 
     /// The object tagged "GameController" when the service started (none in the menu).
-    /// Rewards and `watchable` go to the running level's controller instead, found when
-    /// they are delivered, so a level loaded later is reached too.
+    /// Rewards and `watchable` go to whoever receives them when they are delivered (see
+    /// AdRewards), so a level loaded later is reached too.
     Ref<SceneObject> gameController;
     /// The mini-game whose advertisement is being shown (1 to 5).
     int miniGameIndex = 0;
@@ -66,7 +65,8 @@ class Ads : public Behaviour {
 
     void Awake() override;
     void Start() override;
-    /// Runs the handed-over SDK events, then the three rewarded placements in order.
+    /// Runs the handed-over SDK events, then publishes the three rewarded placements'
+    /// rewards in order.
     void Update() override;
     void OnDestroy() override;
 
@@ -92,8 +92,6 @@ class Ads : public Behaviour {
     bool IsChestAdLoaded() const;
 
   private:
-    /// The controller of the level that is running now, or null.
-    static LevelController* RunningLevel();
     static void SetWatchable(bool watchable);
     /// Wraps a main-thread handler into an SDK callback that hands it over.
     template <class... Args, class F>

@@ -11,9 +11,9 @@
 #include "level/LevelTags.h"
 #include "level/ParticleSelfDestroy.h"
 #include "level/ScoreController.h"
-#include "menu/RateUsController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEffect.h"
+#include "services/RateUsController.h"
 
 namespace dw {
 namespace {

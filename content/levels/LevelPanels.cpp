@@ -6,17 +6,17 @@
 
 #include "content/levels/LevelKit.h"
 #include "content/menu/MenuKit.h"
+#include "content/menu/RateUsPrompt.h"
 #include "content/menu/SoundButtonLook.h"
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
-#include "content/menu/RateUsPrompt.h"
-#include "menu/RateUsController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "services/RateUsController.h"
 
 namespace dw {
 namespace {

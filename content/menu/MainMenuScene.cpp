@@ -10,13 +10,13 @@
 #include "content/menu/MenuSections.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
-#include "menu/RateUsController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 #include "rewards/MobileNotifications.h"
+#include "services/RateUsController.h"
 
 namespace dw {
 namespace {

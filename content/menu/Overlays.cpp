@@ -7,12 +7,12 @@
 #include "content/menu/MenuSections.h"
 #include "content/menu/RateUsPrompt.h"
 #include "menu/MenuManager.h"
-#include "menu/RateUsController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "services/RateUsController.h"
 
 namespace dw {
 namespace {

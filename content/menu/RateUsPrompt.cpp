@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/menu/MenuKit.h"
-#include "menu/RateUsController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "services/RateUsController.h"
 
 namespace dw {
 

@@ -1,10 +1,9 @@
 #pragma once
 // The engine log: ordinary and error lines, written to the console through spdlog,
-// to the log file once one is opened, and to any attached sinks (tests capture lines
-// with CapturingLogSink). The last lines are also kept in memory for a crash report.
+// to the log file once one is opened, and to any attached sinks. The last lines are
+// also kept in memory for a crash report.
 
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,34 +48,6 @@ public:
     /// Writes the kept lines to `fd`, oldest first, one per line, without taking a lock
     /// or allocating: the one call a fatal-signal handler may make.
     static void WriteRecentLinesTo(int fd);
-};
-
-/// Records every line written while it lives. Safe to use from several threads.
-class CapturingLogSink : public LogSink {
-public:
-    CapturingLogSink();
-    ~CapturingLogSink() override;
-    CapturingLogSink(const CapturingLogSink&) = delete;
-    CapturingLogSink& operator=(const CapturingLogSink&) = delete;
-
-    void Write(LogLevel level, std::string_view line) override;
-
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> Lines() const;
-    /// True if some line equals `text` exactly.
-    bool Has(std::string_view text) const;
-    bool HasError(std::string_view text) const;
-    /// True if some line contains `fragment`.
-    bool HasFragment(std::string_view fragment) const;
-    int Count(std::string_view text) const;
-    void Clear();
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;
 };
 
 }  // namespace dw

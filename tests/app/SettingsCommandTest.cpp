@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
+#include "support/CapturingLogSink.h"
 #include "support/TempDir.h"
 
 namespace dw {

@@ -9,6 +9,7 @@
 #include "content/art/PickupArt.h"
 #include "content/art/RewardArt.h"
 #include "platform/core/Log.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

@@ -24,7 +24,6 @@
 #include "level/RockfallController.h"
 #include "level/ScoreController.h"
 #include "level/SemaphorController.h"
-#include "menu/RateUsController.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -40,6 +39,8 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/RateUsController.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TerrainRenderer.h"
 #include "platform/render/WorldRenderer.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

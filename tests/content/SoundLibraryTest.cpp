@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

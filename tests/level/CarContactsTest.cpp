@@ -8,6 +8,7 @@
 #include "level/TimeShiftController.h"
 #include "platform/core/Log.h"
 #include "state/Keys.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

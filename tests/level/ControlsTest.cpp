@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Toggle.h"
 #include "state/Keys.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

@@ -25,7 +25,6 @@
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
 #include "level/SemaphorController.h"
-#include "menu/RateUsController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -44,6 +43,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/RateUsController.h"
 
 namespace dw::test {
 

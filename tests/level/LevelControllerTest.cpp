@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "state/Keys.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

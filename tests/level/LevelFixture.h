@@ -11,9 +11,9 @@
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
-#include "menu/RateUsController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "services/RateUsController.h"
 
 namespace dw::test {
 

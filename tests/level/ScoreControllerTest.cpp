@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "state/Keys.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "MenuFixture.h"
 #include "audio/SoundController.h"
-#include "menu/RateUsController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/RateUsController.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 

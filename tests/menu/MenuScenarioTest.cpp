@@ -6,11 +6,11 @@
 
 #include "MenuFixture.h"
 #include "content/menu/MainMenuScene.h"
-#include "content/tutorial/TutorialPlaceholder.h"
 #include "level/FixtureLevel.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Image.h"
 #include "state/Keys.h"
+#include "support/TutorialPlaceholder.h"
 
 namespace dw {
 namespace {

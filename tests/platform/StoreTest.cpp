@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

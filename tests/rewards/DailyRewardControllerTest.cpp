@@ -13,6 +13,7 @@
 #include "rewards/MobileNotifications.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

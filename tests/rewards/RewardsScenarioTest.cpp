@@ -10,7 +10,6 @@
 
 #include "app/NotificationsCommand.h"
 #include "content/menu/MainMenuScene.h"
-#include "content/tutorial/TutorialPlaceholder.h"
 #include "level/FixtureLevel.h"
 #include "level/LevelController.h"
 #include "menu/MenuFixture.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
 #include "support/TempDir.h"
+#include "support/TutorialPlaceholder.h"
 
 namespace dw {
 namespace {

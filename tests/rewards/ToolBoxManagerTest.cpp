@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "state/Keys.h"
 #include "state/TickCount.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

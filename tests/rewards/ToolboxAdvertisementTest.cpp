@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "services/AdsFixture.h"
 #include "state/TickCount.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

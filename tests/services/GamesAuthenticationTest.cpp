@@ -5,6 +5,7 @@
 #include "platform/sdk/Sdks.h"
 #include "platform/sdk/signin/LocalSignIn.h"
 #include "services/GamesAuthentication.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

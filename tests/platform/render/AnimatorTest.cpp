@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

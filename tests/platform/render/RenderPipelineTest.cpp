@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw::test {
 namespace {

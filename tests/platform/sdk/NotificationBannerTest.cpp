@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/ui/Text.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/UrlOpener.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {

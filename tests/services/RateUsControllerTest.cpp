@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
-#include "menu/RateUsController.h"
+#include "services/RateUsController.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 

@@ -1,4 +1,4 @@
-#include "content/tutorial/TutorialPlaceholder.h"
+#include "support/TutorialPlaceholder.h"
 
 #include "content/GameScenes.h"
 #include "platform/core/Behaviour.h"

@@ -1,4 +1,4 @@
-#include "menu/RateUsController.h"
+#include "services/RateUsController.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
