@@ -14,6 +14,7 @@
 
 #include "platform/audio/SdlMixer.h"
 #include "platform/core/Log.h"
+#include "support/CapturingLogSink.h"
 #include "support/TempDir.h"
 
 namespace dw {
