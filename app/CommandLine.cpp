@@ -13,6 +13,7 @@
 #include "app/DataDir.h"
 #include "app/GameLog.h"
 #include "app/GameRunner.h"
+#include "app/LayoutCommand.h"
 #include "app/NotificationsCommand.h"
 #include "app/SettingsCommand.h"
 #include "app/TreeCommand.h"
@@ -116,6 +117,15 @@ int RunCommandLine(int argc, char** argv) {
     std::string treeScene;
     tree->add_option("--scene", treeScene, "scene name or build index")->required();
 
+    CLI::App* layout =
+        app.add_subcommand("layout", "check a scene's interface at a window size");
+    LayoutArgs layoutArgs;
+    layout->add_option("--scene", layoutArgs.scene, "scene name or build index")->required();
+    layout->add_option("--size", layoutArgs.size, "window size WxH (default 1280x720)");
+    layout->add_option("--density", layoutArgs.density, "pixels per window point (default 1)");
+    layout->add_option("--open", layoutArgs.open, "widget paths clicked first, in order")
+        ->expected(1, -1);
+
     CLI::App* autodrive = app.add_subcommand("autodrive", "a driving bot plays one map headless");
     AutodriveArgs drive;
     std::string driveDir;
@@ -151,6 +161,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (*notifications)
         return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);
+    if (*layout) return RunLayoutCommand(layoutArgs, std::cout, std::cerr);
     if (*tree) return RunTreeCommand(treeScene, std::cout, std::cerr);
     if (*autodrive) {
         if (!driveDir.empty()) drive.dataDir = driveDir;

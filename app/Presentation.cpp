@@ -113,6 +113,14 @@ public:
     }
 
     UrlOpener& urls() override { return *urls_; }
+    void SetScreenSize(Vec2 pixels) override {
+        if (window_) {
+            SDL_SetWindowSize(window_->handle(), int(pixels.x), int(pixels.y));
+        } else {
+            nullDevice_->SetOutputSize(pixels);
+        }
+        ui_->SetScreenSize(pixels);
+    }
     ui::UiSystem& ui() override { return *ui_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ScriptRunner.h"
+#include "platform/core/Vec.h"
 
 namespace dw {
 
@@ -31,6 +32,8 @@ public:
     /// The pointer and screenshot actions of `--script`.
     virtual ScriptRunner::Hooks ScriptHooks() = 0;
     virtual UrlOpener& urls() = 0;
+    /// Resizes the window (or the headless screen) to `pixels`.
+    virtual void SetScreenSize(Vec2 pixels) = 0;
     /// The interface system routing pointers; lives as long as this presentation.
     virtual ui::UiSystem& ui() = 0;
 };
