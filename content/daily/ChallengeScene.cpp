@@ -61,7 +61,7 @@ LevelBuild BuildChallenge(Scene& scene, const GameAssets& assets, const Challeng
             image->sprite = assets.art.Car(look.car).mini;
     BuildPanels(b);
 
-    SceneObject& front = ui::MakeCanvas(scene, "Canvas Start", 30).gameObject();
+    SceneObject& front = ui::MakeCanvas(scene, "Canvas Start", 30, true).gameObject();
     AddTapToStart(front, b.level, look.title, look.hint);
     return b;
 }

@@ -61,13 +61,13 @@ void TopLeft(SceneObject& hud, LevelBuild& b) {
     money.gameObject().tag = tags::kHUDMoneyText;
     b.score.moneyText = money;
     b.level.moneyText = money;
-    ui::Image& run = ui::MakeImage(hud, "RunPanel", At(22.f, 74.f, 250.f, 64.f), {"ui/panel_dark"});
+    ui::Image& run = ui::MakeImage(hud, "RunPanel", At(22.f, 74.f, 290.f, 64.f), {"ui/panel_dark"});
     run.raycastTarget = false;
     // The controllers write these only when they change: they start with the run's zeros.
-    ui::Text& gears = HudLabel(run.gameObject(), "GearsText", At(18.f, 6.f, 220.f, 26.f), 21.f);
+    ui::Text& gears = HudLabel(run.gameObject(), "GearsText", At(18.f, 6.f, 256.f, 26.f), 21.f);
     gears.SetText("Gears: 0");
     b.coins.coinsScore = gears;
-    ui::Text& coins = HudLabel(run.gameObject(), "CoinsValue", At(18.f, 32.f, 220.f, 26.f), 21.f);
+    ui::Text& coins = HudLabel(run.gameObject(), "CoinsValue", At(18.f, 32.f, 256.f, 26.f), 21.f);
     coins.SetText("Coins value: 0");
     b.score.coinsValue = coins;
 }
@@ -88,8 +88,9 @@ void Progress(SceneObject& hud, LevelBuild& b, Color color) {
 }
 
 void TopRight(SceneObject& hud, LevelBuild& b) {
+    // Under the pause control, clear of the progress bar's finish flag.
     ui::Image& stats = ui::MakeImage(
-        hud, "StatsPanel", {{1.f, 0.f}, {-104.f, 10.f}, {290.f, 150.f}}, {"ui/panel_dark"});
+        hud, "StatsPanel", {{1.f, 0.f}, {-20.f, 96.f}, {290.f, 150.f}}, {"ui/panel_dark"});
     stats.raycastTarget = false;
     SceneObject& s = stats.gameObject();
     auto line = [&](const char* name, int row, const char* text) -> ui::Text& {
@@ -196,7 +197,7 @@ void Console(SceneObject& hud) {
 }  // namespace
 
 void BuildHud(LevelBuild& b, Color progressColor) {
-    SceneObject& hud = ui::MakeCanvas(b.scene, "Canvas HUD", 10).gameObject();
+    SceneObject& hud = ui::MakeCanvas(b.scene, "Canvas HUD", 10, true).gameObject();
     b.hud = &hud;
     b.score.progressBarMapColor = progressColor;
     TopLeft(hud, b);

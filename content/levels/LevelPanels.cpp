@@ -141,7 +141,7 @@ void RateUs(SceneObject& canvas, LevelBuild& b) {
 }  // namespace
 
 void BuildPanels(LevelBuild& b) {
-    SceneObject& canvas = ui::MakeCanvas(b.scene, "Canvas Panels", 20).gameObject();
+    SceneObject& canvas = ui::MakeCanvas(b.scene, "Canvas Panels", 20, true).gameObject();
     Pause(canvas, b);
     GameOver(canvas, b);
     ContinueOffer(canvas, b);

@@ -102,8 +102,8 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
     rateUs.storePageUrl = build::kStorePageUrl;
     auto& sidePanels = scene.CreateObject("SidePanels").AddComponent<MenuController>();
 
-    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0);
-    ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10);
+    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
+    ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10, true);
     MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject()};
     BuildHome(b);
     BuildGarage(b);

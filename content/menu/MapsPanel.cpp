@@ -54,7 +54,7 @@ void WorldChooser(MenuBuild& b, SceneObject& window) {
         Label(
             c, "Count",
             world == 0 ? "Buy and choose" : std::to_string(count) + (count == 1 ? " map" : " maps"),
-            22.f, At(4.f, 196.f, w - 8.f, 40.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
+            20.f, At(4.f, 196.f, w - 8.f, 40.f), ui::TextAnchor::MiddleCenter, menu::kInkSoft);
         menu::Picture(c, "Go", world == 0 ? "button/map" : "button/info",
                       At(w / 2.f - 30.f, 236.f, 60.f, 60.f));
         menu::OnClick(card, b.menu, [world](MenuManager& m) {

@@ -87,7 +87,7 @@ SceneObject& MakeShopEntry(SceneObject& parent, MenuManager& menu, const std::st
     const float w = at.size.x;
     SceneObject& area = ui::MakeRectObject(entry, "Buy", At(0.f, buyY, w, 110.f));
     Picture(area, "Gear", "gear_icon", At(w / 2.f - 70.f, 0.f, 40.f, 40.f));
-    Label(area, "Price", Grouped(price), 28.f, At(w / 2.f - 26.f, 0.f, 110.f, 40.f),
+    Label(area, "Price", Grouped(price), 28.f, At(w / 2.f - 26.f, 0.f, 124.f, 40.f),
           ui::TextAnchor::MiddleLeft)
         .SetBold(true);
     ui::Button& button =

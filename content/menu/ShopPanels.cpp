@@ -87,7 +87,7 @@ SceneObject& PrizeShop(MenuBuild& b, const std::string& name, const std::string&
                                         {"ui/panel_inset"});
         SceneObject& c = card.gameObject();
         menu::Picture(c, "Picture", p.picture, At(60.f, 20.f, 160.f, 140.f));
-        Label(c, "Caption", p.caption, 30.f, At(10.f, 170.f, w - 20.f, 44.f)).SetBold(true);
+        Label(c, "Caption", p.caption, 26.f, At(10.f, 170.f, w - 20.f, 44.f)).SetBold(true);
         std::string amount;
         if (p.gears) amount += "+" + menu::Grouped(p.gears) + " gears";
         if (p.oil) amount += (amount.empty() ? "+" : "\n+") + menu::Grouped(p.oil) + " oil";

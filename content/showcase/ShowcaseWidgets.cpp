@@ -21,7 +21,7 @@ ui::Placement At(float x, float w, float h = 56.f) {
 }  // namespace
 
 void AddShowcaseWidgets(Scene& scene) {
-    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas Showcase");
+    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas Showcase", 0, true);
     SceneObject& root = canvas.gameObject();
 
     ui::Button& play = ui::MakeButton(root, "Play", "Play", At(16.f, 150.f),
@@ -38,7 +38,7 @@ void AddShowcaseWidgets(Scene& scene) {
         {"ui/slider_fill", Color::Hex(0x5dbb63)}, {"ui/slider_handle", Color::White(), false});
     slider.SetValueWithoutNotify(0.65f);
 
-    ui::Toggle& sound = ui::MakeToggle(root, "Sound", "Sound", At(660.f, 48.f, 48.f),
+    ui::Toggle& sound = ui::MakeToggle(root, "Sound", "Sound", At(660.f, 170.f, 48.f),
                                        {"ui/checkbox_off", Color::White(), false},
                                        {"icon/check", Color::Hex(0x2b2d42), false});
     sound.SetIsOnWithoutNotify(true);

@@ -108,7 +108,7 @@ void BuildTutorialScene(Scene& scene, const GameAssets& assets) {
     SceneObject* pause = Named(scene, "PausePanel");
     if (SceneObject* window = pause ? pause->GetChild(0) : nullptr) {
         ui::Button& over =
-            menu::IconButton(*window, "RetryTutorial", "retry", menu::At(518.f, 330.f, 96.f, 96.f));
+            menu::IconButton(*window, "RetryTutorial", "retry", menu::At(540.f, 334.f, 88.f, 88.f));
         const Ref<TutorialController> target(tutorial);
         over.onClick.AddListener([target] {
             if (target) target->RetryTutorial();
@@ -117,7 +117,7 @@ void BuildTutorialScene(Scene& scene, const GameAssets& assets) {
 
     // The flag opens the licence form, which is also the level's finish panel: reaching
     // the flag freezes the run behind it.
-    SceneObject& front = ui::MakeCanvas(scene, "Canvas Licence", 30).gameObject();
+    SceneObject& front = ui::MakeCanvas(scene, "Canvas Licence", 30, true).gameObject();
     if (SceneObject* flag = Named(scene, tags::kEndFlag)) {
         auto& finish = flag->AddComponent<TutorialFinishController>();
         b.level.mapFinishPanel = BuildLicenceForm(front, finish);

@@ -13,8 +13,14 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(logW + (logH - logW) * m);
 }
 
+float Canvas::FitScaleFor(Vec2 screen, Vec2 reference) {
+    if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::ScaleFactor() const {
-    return ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+    return shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
+                       : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
 }
 
 RectF Canvas::RootRect() const {

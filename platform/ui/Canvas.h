@@ -18,6 +18,10 @@ class Canvas : public Component {
     /// 0 scales with the width only, 1 with the height only; in between blends the two
     /// on a logarithmic scale.
     float matchWidthOrHeight = 0.5f;
+    /// Scales by the tighter of width and height instead, so the whole reference area
+    /// always shows and the other side gets more reference units: a layout anchored to
+    /// the edges is never cut off, whatever the window's shape.
+    bool shrinkToFit = false;
 
     /// Window pixels per reference unit.
     float ScaleFactor() const;
@@ -29,6 +33,8 @@ class Canvas : public Component {
 
     /// Scale factor of a canvas with the given reference and match on a screen of `screen`.
     static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+    /// Scale factor of a fitted canvas: the tighter of the two sides.
+    static float FitScaleFor(Vec2 screen, Vec2 reference);
 
   private:
     Vec2 screenSize_{1280.f, 720.f};

@@ -26,10 +26,11 @@ SceneObject& Child(SceneObject& parent, std::string name) {
 
 }  // namespace
 
-Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder) {
+Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder, bool fit) {
     SceneObject& o = scene.CreateObject(std::move(name));
     Canvas& c = o.AddComponent<Canvas>();
     c.sortingOrder = sortingOrder;
+    c.shrinkToFit = fit;
     return c;
 }
 

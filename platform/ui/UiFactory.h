@@ -41,8 +41,8 @@ struct Look {
     std::string disabledSprite{};
 };
 
-/// A root object with a Canvas.
-Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder = 0);
+/// A root object with a Canvas; `fit` sets its shrinkToFit.
+Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder = 0, bool fit = false);
 /// An object with a rect under `parent`.
 SceneObject& MakeRectObject(SceneObject& parent, std::string name, const Placement& at);
 /// A panel filling its parent (inset by `inset`), drawn with `look`.

@@ -186,7 +186,7 @@ bool UiSystem::ClickAt(std::string_view path) {
 }
 
 void UiSystem::Tap(float x, float y) {
-    const float s = Canvas::ScaleFor(screenSize(), {1280.f, 720.f}, 0.5f);
+    const float s = Canvas::FitScaleFor(screenSize(), {1280.f, 720.f});
     const int id = NextScriptPointer();
     engine_.input().PushPointer({id, PointerEvent::Phase::Down, x * s, y * s});
     engine_.input().PushPointer({id, PointerEvent::Phase::Up, x * s, y * s});

@@ -48,7 +48,8 @@ class UiSystem : public FrameSystem {
     bool ReleaseAt(std::string_view path);
     /// Down and up at the widget's centre within one frame.
     bool ClickAt(std::string_view path);
-    /// Down and up at a point in reference units (1280 x 720 layout, top-left origin).
+    /// Down and up at a point in reference units (1280 x 720 layout fitted to the window,
+    /// top-left origin).
     void Tap(float x, float y);
     /// The active object at `path` that is laid out in a canvas, or nullptr.
     SceneObject* WidgetAt(std::string_view path) const;

@@ -29,7 +29,7 @@ class ReturnToMenu : public Behaviour {
 }  // namespace
 
 void BuildTutorialPlaceholder(Scene& scene) {
-    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas");
+    ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
     SceneObject& root = canvas.gameObject();
     auto& back = root.AddComponent<ReturnToMenu>();
     ui::MakePanel(root, "Sky", {"world0/sky", Color::White(), false});

@@ -23,7 +23,7 @@ ui::Look Flat(unsigned rgb, float alpha = 1.f) {
 
 AdOverlay& AdOverlay::Build(Engine& engine, SimulatedAdProvider& provider) {
     Scene& scene = engine.persistentScene();
-    ui::Canvas& canvas = ui::MakeCanvas(scene, "AdOverlay", kSortingOrder);
+    ui::Canvas& canvas = ui::MakeCanvas(scene, "AdOverlay", kSortingOrder, true);
     SceneObject& root = canvas.gameObject();
     AdOverlay& overlay = root.AddComponent<AdOverlay>(provider);
 

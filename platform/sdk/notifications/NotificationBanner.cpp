@@ -37,7 +37,7 @@ std::string Drawable(std::string_view text) {
 
 void NotificationBanner::Build(Engine& engine) {
     ui::Canvas& canvas =
-        ui::MakeCanvas(engine.persistentScene(), "NotificationBanner", kSortingOrder);
+        ui::MakeCanvas(engine.persistentScene(), "NotificationBanner", kSortingOrder, true);
     SceneObject& root = canvas.gameObject();
     ui::CanvasGroup& group = root.AddComponent<ui::CanvasGroup>();
     group.blocksRaycasts = false;

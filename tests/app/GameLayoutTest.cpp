@@ -1,0 +1,158 @@
+// Every scene of the game, each panel and overlay opened, laid out at the window shapes
+// players have (phones at 20:9 and 21:9, 4:3 and 16:10 monitors, 4K, a density-2 screen):
+// nothing off the window, no controls over each other, no letters outside their boxes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LayoutCommand.h"
+#include "menu/MenuFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace dw {
+namespace {
+
+const Vec2 kSizes[] = {{640, 360},   {800, 600},   {1024, 768},  {1280, 720},
+                       {1280, 800},  {1920, 1080}, {2340, 1080}, {2400, 1080},
+                       {2560, 1080}, {3840, 2160},
+                       {2560, 1440}};  // 1280 x 720 at pixel density 2
+
+// A state of a scene: the clicks a player makes to reach it, then the panels the game
+// shows of its own accord (a crash, the finish) shown directly, then texts as long as a
+// run makes them.
+struct Screen {
+    std::string scene;
+    std::vector<std::string> clicks;
+    std::vector<std::string> shown;
+    std::vector<std::pair<std::string, std::string>> texts{};
+};
+
+void ExpectClean(LayoutSession& session, const Screen& s) {
+    std::string opened = s.scene;
+    for (const auto& c : s.clicks) opened += " > " + c;
+    for (const auto& c : s.shown) opened += " + " + c;
+    const std::string failed = session.Open(s.scene, s.clicks);
+    ASSERT_TRUE(failed.empty()) << opened << ": " << failed;
+    for (const auto& path : s.shown) ASSERT_TRUE(session.Show(path)) << opened << ": " << path;
+    for (const auto& [path, text] : s.texts) {
+        SceneObject* o = session.engine().FindPath(path);
+        ASSERT_TRUE(o && o->GetComponent<ui::Text>()) << opened << ": " << path;
+        o->GetComponent<ui::Text>()->SetText(text);
+    }
+    for (Vec2 size : kSizes) {
+        const ui::LayoutReport r = session.Check(size);
+        EXPECT_FALSE(r.widgets.empty()) << opened;
+        for (const auto& p : r.problems)
+            ADD_FAILURE() << opened << " at " << size.x << "x" << size.y << ": " << p.Line();
+    }
+}
+
+std::vector<Screen> MenuScreens() {
+    const std::string home = "Canvas/Home/";
+    std::vector<Screen> out = {
+        {"MainMenu", {}, {}},
+        {"MainMenu", {home + "CarStage/Garage"}, {}},
+        {"MainMenu", {home + "CarStage/Garage", "Canvas/vehiclesPanel/Window/Pack2"}, {}},
+        {"MainMenu", {home + "MapCard/ChangeMap"}, {}},
+        {"MainMenu", {home + "Side/Calendar"}, {}},
+        {"MainMenu", {home + "Side/Spinner"}, {}},
+        {"MainMenu", {home + "Side/Fortune"}, {}},
+        {"MainMenu", {home + "Side/Bonus"}, {}},
+        {"MainMenu", {home + "ToolboxSlots/Slot1/Toolbox"}, {}},
+        {"MainMenu", {home + "DailyChallenge/Bonus"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Oil/AddOil"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Shop"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Stats"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Settings"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Settings", "Canvas/settingsPanel/Window/Licence"}, {}},
+        {"MainMenu", {"Canvas/TopBar/Quit"}, {}},
+        {"MainMenu", {}, {"Canvas/upgradesPanel"}},
+        {"MainMenu", {}, {"Canvas/RewardOverlay/ToolboxStartPanel"}},
+        {"MainMenu", {}, {"Canvas/RewardOverlay/ToolboxOpeningPanel"}},
+        {"MainMenu", {}, {"Overlay/rateUsPanel"}},
+        {"MainMenu", {}, {"Overlay/watchAdPanel"}},
+        {"MainMenu", {}, {"Overlay/infoPanel"}},
+        {"MainMenu", {}, {"Overlay/loadingPanel"}},
+    };
+    for (int world = 0; world < 5; ++world)
+        out.push_back({"MainMenu",
+                       {home + "MapCard/ChangeMap",
+                        "Canvas/mapsPanel/Window/scrollWorlds/World" + std::to_string(world)},
+                       {}});
+    return out;
+}
+
+// A level: its HUD, then each of its panels.
+void AddLevel(std::vector<Screen>& out, const std::string& scene) {
+    out.push_back({scene, {}, {}});
+    out.push_back({scene, {"Canvas HUD/PauseButton"}, {}});
+    for (const char* panel : {"GameOverPanel", "WatchAdPanel", "MapFinishPanel", "rateUsPanel"})
+        out.push_back({scene, {}, {std::string("Canvas Panels/") + panel}});
+}
+
+TEST(GameLayout, MenuAndEveryPanelFitEveryWindow) {
+    LayoutSession session(test::MenuFixture::Assets());
+    for (const Screen& s : MenuScreens()) ExpectClean(session, s);
+}
+
+TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindow) {
+    LayoutSession session(test::MenuFixture::Assets());
+    std::vector<Screen> screens;
+    AddLevel(screens, "Map1");
+    AddLevel(screens, "Map1easy");
+    // A long run on a hard map: every readout of the HUD at its widest.
+    screens.push_back({"Map8",
+                       {},
+                       {},
+                       {{"Canvas HUD/MoneyPill/Value", "1250000"},
+                        {"Canvas HUD/RunPanel/GearsText", "Gears: 9999"},
+                        {"Canvas HUD/RunPanel/CoinsValue", "Coins value: 99999"},
+                        {"Canvas HUD/ProgressText", "Progress: 100.00 %"},
+                        {"Canvas HUD/StatsPanel/DistanceText", "Distance: 9999 meters"},
+                        {"Canvas HUD/StatsPanel/FinalScoreText", "Score: 9999999"},
+                        {"Canvas HUD/StatsPanel/TimeText", "Time: 999.99"},
+                        {"Canvas HUD/StatsPanel/TimerScoreText", "Time score: 99999"}}});
+    for (int map = 2; map <= 8; ++map) {
+        screens.push_back({"Map" + std::to_string(map), {}, {}});
+        screens.push_back({"Map" + std::to_string(map) + "easy", {}, {}});
+    }
+    for (const Screen& s : screens) ExpectClean(session, s);
+}
+
+TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindow) {
+    LayoutSession session(test::MenuFixture::Assets());
+    std::vector<Screen> screens;
+    AddLevel(screens, "MapTutorial");
+    screens.push_back({"MapTutorial", {}, {"Canvas Licence/driverLicence"}});
+    for (int n = 1; n <= 5; ++n) {
+        const std::string daily = "Daily" + std::to_string(n);
+        screens.push_back({daily, {}, {}});
+        screens.push_back({daily, {"Canvas Start/TapToStart"}, {}});
+        screens.push_back({daily, {"Canvas Start/TapToStart", "Canvas HUD/PauseButton"}, {}});
+        screens.push_back({daily, {}, {"Canvas Panels/GameOverPanel"}});
+    }
+    screens.push_back({"Showcase", {}, {}});
+    for (const Screen& s : screens) ExpectClean(session, s);
+}
+
+TEST(GameLayout, CommandPrintsRectanglesAndRefusesBadArguments) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLayoutCommand({"MainMenu", "2400x1080", 1.f, {}}, out, err), 0) << out.str();
+    EXPECT_NE(out.str().find("Canvas/Home/Drive\t"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("problem"), std::string::npos) << out.str();
+    for (const LayoutArgs& bad : {LayoutArgs{"MainMenu", "800by600", 1.f, {}},
+                                  LayoutArgs{"MainMenu", "0x600", 1.f, {}},
+                                  LayoutArgs{"NoSuchScene", "800x600", 1.f, {}},
+                                  LayoutArgs{"MainMenu", "800x600", 1.f, {"Canvas/Nothing"}}}) {
+        std::ostringstream o, e;
+        EXPECT_EQ(RunLayoutCommand(bad, o, e), 2) << bad.scene << " " << bad.size;
+        EXPECT_FALSE(e.str().empty());
+    }
+}
+
+}  // namespace
+}  // namespace dw
