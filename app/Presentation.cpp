@@ -100,6 +100,7 @@ public:
         h.release = [ui](const std::string& p) { return ui->ReleaseAt(p); };
         h.click = [ui](const std::string& p) { return ui->ClickAt(p); };
         h.tap = [ui](float x, float y) { ui->Tap(x, y); };
+        h.size = [this](float w, float hgt) { SetScreenSize({w, hgt}); };
         RenderPipeline* pipeline = pipeline_.get();
         Engine* engine = &engine_;
         const bool windowed = window_ != nullptr;

@@ -135,6 +135,20 @@ ScriptParseResult ParseScript(std::string_view text) {
             c.kind = K::Shot;
             c.text = Unquote(rest);
             if (c.text.empty()) return fail("shot takes a file name"), result;
+        } else if (verb == "type") {
+            c.kind = K::Type;
+            if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
+                return fail("type takes a quoted text"), result;
+            c.text = Unquote(rest);
+        } else if (verb == "size") {
+            c.kind = K::Size;
+            const auto x = rest.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !Number(rest.substr(0, x), w) ||
+                !Number(rest.substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384)
+                return fail("size takes WxH"), result;
+            c.x = float(w);
+            c.y = float(h);
         } else if (verb == "quit") {
             c.kind = K::Quit;
             if (!rest.empty()) return fail("quit takes nothing"), result;

@@ -27,6 +27,8 @@ struct ScriptCommand {
         ClockAdd,
         ClockSet,
         Shot,     // screenshot to `text`
+        Type,     // `text` typed (into the focused field)
+        Size,     // window (or headless screen) resized to `x` by `y` pixels
         Quit,
     };
     Kind kind = Kind::Quit;

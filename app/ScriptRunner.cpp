@@ -78,6 +78,10 @@ ScriptRunner::Step ScriptRunner::BeforeFrame(Engine& engine, Clock& clock, float
                 else
                     Log::Info("shot " + c.text + ": no window, nothing written");
                 break;
+            case K::Type: input.PushText(c.text); break;
+            case K::Size:
+                if (hooks_.size) hooks_.size(c.x, c.y);
+                break;
             case K::Quit: return Step::Quit;
         }
     }

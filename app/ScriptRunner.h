@@ -22,6 +22,7 @@ public:
         std::function<bool(const std::string& path)> click;
         std::function<void(float x, float y)> tap;
         std::function<void(const std::string& file)> shot;
+        std::function<void(float width, float height)> size;
     };
 
     enum class Step { RunFrame, Quit, Done, Error };

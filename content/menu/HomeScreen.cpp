@@ -35,11 +35,15 @@ void Backdrop(SceneObject& home) {
             home, "Hills" + std::to_string(row), {{0.5f, 1.f}, {0.f, 0.f}, {1300.f, heights[row]}},
             {"world0/hills" + std::to_string(row), Color::White(), false});
         hills.raycastTarget = false;
+        // Across the whole width of any window, a little past both edges.
+        hills.rect()->anchorMin = {0.f, 1.f};
+        hills.rect()->anchorMax = {1.f, 1.f};
+        hills.rect()->sizeDelta = {20.f, heights[row]};
     }
 }
 
 void CarStage(MenuBuild& b, SceneObject& home) {
-    SceneObject& stage = ui::MakeRectObject(home, "CarStage", At(150.f, 110.f, 640.f, 430.f));
+    SceneObject& stage = ui::MakeRectObject(home, "CarStage", menu::Pin({0.5f, 0.5f}, 150.f, 110.f, 640.f, 430.f));
     ui::Image& podium = ui::MakeImage(stage, "Podium", At(95.f, 284.f, 450.f, 46.f),
                                       {"ui/panel_dark", Color{1.f, 1.f, 1.f, 0.55f}});
     podium.raycastTarget = false;
@@ -62,7 +66,7 @@ void CarStage(MenuBuild& b, SceneObject& home) {
 }
 
 void MapCard(MenuBuild& b, SceneObject& home) {
-    ui::Image& card = ui::MakeImage(home, "MapCard", At(850.f, 110.f, 400.f, 460.f), {"ui/panel"});
+    ui::Image& card = ui::MakeImage(home, "MapCard", menu::Pin({1.f, 0.5f}, 850.f, 110.f, 400.f, 460.f), {"ui/panel"});
     SceneObject& c = card.gameObject();
     Label(c, "Heading", "Next run", 26.f, {{0.5f, 0.f}, {0.f, 14.f}, {360.f, 34.f}},
           ui::TextAnchor::MiddleCenter, menu::kInkSoft);
@@ -112,9 +116,9 @@ void MapCard(MenuBuild& b, SceneObject& home) {
 
 void Launch(MenuBuild& b, SceneObject& home) {
     ui::Button& drive =
-        menu::TextButton(home, "Drive", "DRIVE", "yellow", At(300.f, 574.f, 340.f, 116.f), 50.f);
+        menu::TextButton(home, "Drive", "DRIVE", "yellow", menu::Pin({0.5f, 1.f}, 300.f, 574.f, 340.f, 116.f), 50.f);
     // What a launch costs, beside the control.
-    ui::Image& cost = ui::MakeImage(home, "Cost", At(652.f, 604.f, 118.f, 54.f), {"ui/panel_dark"});
+    ui::Image& cost = ui::MakeImage(home, "Cost", menu::Pin({0.5f, 1.f}, 652.f, 604.f, 118.f, 54.f), {"ui/panel_dark"});
     cost.raycastTarget = false;
     Picture(cost.gameObject(), "Icon", "oil_icon", At(6.f, 3.f, 48.f, 48.f));
     Label(cost.gameObject(), "Text", "-1", 28.f, At(56.f, 0.f, 54.f, 54.f),
@@ -127,7 +131,7 @@ void Launch(MenuBuild& b, SceneObject& home) {
 }
 
 void SideToggles(MenuBuild& b, SceneObject& home) {
-    SceneObject& side = ui::MakeRectObject(home, "Side", At(22.f, 130.f, 88.f, 380.f));
+    SceneObject& side = ui::MakeRectObject(home, "Side", menu::Pin({0.f, 0.5f}, 22.f, 130.f, 88.f, 380.f));
     struct Toggle {
         const char* name;
         const char* glyph;
@@ -162,8 +166,8 @@ void BuildHome(MenuBuild& b) {
     Launch(b, home);
     SideToggles(b, home);
     // Homes of the toolbox slots and of the daily challenge, filled by their features.
-    ui::MakeRectObject(home, "ToolboxSlots", At(22.f, 560.f, 260.f, 140.f));
-    ui::MakeRectObject(home, "DailyChallenge", At(850.f, 590.f, 400.f, 110.f));
+    ui::MakeRectObject(home, "ToolboxSlots", menu::Pin({0.f, 1.f}, 22.f, 560.f, 260.f, 140.f));
+    ui::MakeRectObject(home, "DailyChallenge", menu::Pin({1.f, 1.f}, 850.f, 590.f, 400.f, 110.f));
 }
 
 }  // namespace dw

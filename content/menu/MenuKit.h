@@ -31,6 +31,14 @@ inline ui::Placement At(float x, float y, float w, float h) {
     return {{0.f, 0.f}, {x, y}, {w, h}};
 }
 
+/// The same rect kept at its distance from the point `anchor` of its parent (e.g. {1, 1}
+/// the bottom-right corner) when the parent is larger than `parent`, its size as laid out:
+/// what sits by an edge of the window stays by that edge at any window shape.
+inline ui::Placement Pin(Vec2 anchor, float x, float y, float w, float h,
+                         Vec2 parent = {1280.f, 720.f}) {
+    return {anchor, {x + anchor.x * (w - parent.x), y + anchor.y * (h - parent.y)}, {w, h}};
+}
+
 /// Where a panel's window sits: centred, clear of the balance bar at the top.
 inline const ui::Placement kWindow{{0.5f, 0.5f}, {0.f, 40.f}, {1060.f, 590.f}};
 

@@ -14,7 +14,14 @@ namespace dw {
 using menu::At;
 
 void BuildTopBar(MenuBuild& b) {
-    SceneObject& bar = ui::MakeRectObject(b.canvas, "TopBar", At(0.f, 0.f, 1280.f, 96.f));
+    // Along the window's whole top edge: balances at its left end, controls at its right.
+    SceneObject& bar = ui::MakeRectObject(b.canvas, "TopBar", {});
+    auto* barRect = bar.GetComponent<ui::UiRect>();
+    barRect->anchorMin = {0.f, 0.f};
+    barRect->anchorMax = {1.f, 0.f};
+    barRect->pivot = {0.5f, 0.f};
+    barRect->sizeDelta = {0.f, 96.f};
+    const Vec2 barSize{1280.f, 96.f};
     MenuManager& m = b.menu;
     // A panel opened from the bar also closes the fortune wheel, as it closes the other
     // reward panels: it would otherwise open underneath the wheel.
@@ -39,12 +46,12 @@ void BuildTopBar(MenuBuild& b) {
                                 {"Settings", "settings", &MenuManager::settingsPanel}};
     float x = 1280.f - 40.f - 4 * 84.f;
     for (const Control& c : controls) {
-        ui::Button& button = menu::IconButton(bar, c.name, c.glyph, At(x, 12.f, 76.f, 76.f));
+        ui::Button& button = menu::IconButton(bar, c.name, c.glyph, menu::Pin({1.f, 0.f}, x, 12.f, 76.f, 76.f, barSize));
         menu::OnClick(button, m,
                       [open, panel = c.panel](MenuManager& mm) { open(mm, (mm.*panel).get()); });
         x += 84.f;
     }
-    ui::Button& quit = menu::IconButton(bar, "Quit", "close", At(x, 12.f, 76.f, 76.f));
+    ui::Button& quit = menu::IconButton(bar, "Quit", "close", menu::Pin({1.f, 0.f}, x, 12.f, 76.f, 76.f, barSize));
     menu::OnClick(quit, m, [](MenuManager& mm) { mm.Quit(); });
 }
 

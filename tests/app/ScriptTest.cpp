@@ -64,6 +64,10 @@ TEST(Script, MalformedLineNamesItsNumber) {
         {"frames 1\nclock +1e300h", "line 2: clock offset leaves the years 1 to 9999: clock +1e300h"},
         {"clock +9999999999d", "line 1: clock offset leaves the years 1 to 9999: clock +9999999999d"},
         {"clock -3652060d", "line 1: clock offset leaves the years 1 to 9999: clock -3652060d"},
+        {"size 800", "line 1: size takes WxH: size 800"},
+        {"size 0x600", "line 1: size takes WxH: size 0x600"},
+        {"size 800x600x2", "line 1: size takes WxH: size 800x600x2"},
+        {"type Driver", "line 1: type takes a quoted text: type Driver"},
     };
     for (const auto& c : cases) {
         const auto r = ParseScript(c.text);
@@ -132,6 +136,22 @@ TEST(ScriptRunner, RunsFramesWaitsKeysAndClock) {
     EXPECT_TRUE(sawJumpDown);
     EXPECT_TRUE(sawJumpUp);
     EXPECT_EQ((h.clock.Now() - before).ticks, TimeSpan::FromHours(3).ticks);
+}
+
+TEST(ScriptRunner, TypesTextAndResizesTheWindow) {
+    SceneTable table;
+    table.Add("Empty", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    const auto parsed = ParseScript("size 2400x1080\ntype \"Ana Lu\"\nframes 1\n");
+    ASSERT_EQ(parsed.error, "");
+    Vec2 size;
+    ScriptRunner::Hooks hooks;
+    hooks.size = [&](float w, float hgt) { size = {w, hgt}; };
+    ScriptRunner runner(parsed.commands, hooks);
+    ASSERT_EQ(runner.BeforeFrame(*h.engine, h.clock, 1.f / 60.f), ScriptRunner::Step::RunFrame);
+    EXPECT_EQ(size, (Vec2{2400.f, 1080.f}));
+    EXPECT_EQ(h.engine->input().text(), "Ana Lu");
 }
 
 TEST(ScriptRunner, PathWithNoWidgetStopsWithItsLine) {
