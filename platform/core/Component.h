@@ -3,6 +3,7 @@
 // sources) derive from it directly, game behaviours through Behaviour.
 
 #include "platform/core/Object.h"
+#include "platform/core/TrackedSet.h"
 
 namespace dw {
 
@@ -35,9 +36,18 @@ public:
     /// Per-frame tick after LateUpdate, for components registered with Engine::AddTicker.
     virtual void Tick(const Time& time) { (void)time; }
 
+protected:
+    /// Keeps this component in the engine's set of `kind` while it is active in the
+    /// hierarchy (see TrackedSet). Call from the constructor; one kind per component.
+    void TrackAs(const TrackKind& kind) { trackKind_ = &kind; }
+
 private:
     friend class SceneObject;
+    friend class Engine;
+    friend class TrackedSet;
     SceneObject* owner_ = nullptr;
+    const TrackKind* trackKind_ = nullptr;
+    int trackIndex_ = -1;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -263,6 +264,25 @@ void Engine::Wake(SceneObject& object) {
 
 void Engine::Deactivate(SceneObject& object) { DeactivateTree(object, true); }
 
+void Engine::ComponentActivated(Component& component) {
+    if (component.trackKind_) tracked_[component.trackKind_].Add(component);
+    component.OnActivated();
+}
+
+void Engine::ComponentDeactivated(Component& component) {
+    if (component.trackKind_) tracked_[component.trackKind_].Remove(component);
+    component.OnDeactivated();
+}
+
+const TrackedSet& Engine::Tracked(const TrackKind& kind) const { return tracked_[&kind]; }
+
+bool Engine::VisitsBefore(const SceneObject& a, const SceneObject& b) const {
+    const bool aLater = &a.scene() != active_.get();
+    const bool bLater = &b.scene() != active_.get();
+    if (aLater != bLater) return bLater;
+    return a.sceneOrder() < b.sceneOrder();
+}
+
 void Engine::DeactivateTree(SceneObject& object, bool root) {
     // The root may already carry its new inactive flag; below it, objects that were
     // switched off themselves were not active before either.
@@ -276,7 +296,7 @@ void Engine::DeactivateTree(SceneObject& object, bool root) {
                 b->OnDisable();
             }
         } else {
-            comp.OnDeactivated();
+            ComponentDeactivated(comp);
         }
     }
     for (size_t i = 0; i < object.children_.size(); ++i) DeactivateTree(*object.children_[i], false);
@@ -304,6 +324,7 @@ void Engine::DestroyTree(SceneObject& object) {
                 if (b->awoken_) b->OnDestroy();
                 UnregisterBehaviour(b);
             } else {
+                if (comp->trackKind_) tracked_[comp->trackKind_].Remove(*comp);
                 comp->OnComponentDestroyed();
             }
             RemoveTicker(comp.get());
@@ -467,7 +488,10 @@ void Engine::RunFixedSteps() {
         time_.deltaTime = time_.fixedDeltaTime;
         ForBehaviours([](Behaviour& b) { b.FixedUpdate(); });
         if (active_ && active_->hasPhysics()) {
+            const auto t0 = std::chrono::steady_clock::now();
             active_->physics().Step(time_.fixedDeltaTime);
+            physicsSeconds_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             active_->physics().DispatchTriggers();
         }
         time_.fixedTime += step;

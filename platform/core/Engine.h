@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ObjectTemplate.h"
@@ -30,6 +31,7 @@
 #include "platform/core/SceneTable.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Time.h"
+#include "platform/core/TrackedSet.h"
 #include "platform/input/Input.h"
 
 namespace dw {
@@ -93,6 +95,9 @@ class Engine {
     const Time& time() const { return time_; }
     void SetTimeScale(float scale);
     float timeScale() const { return time_.timeScale; }
+    /// Real seconds spent stepping the active scene's physics world since the engine
+    /// began, for profiles that set the rest of the frame against the physics.
+    double physicsSeconds() const { return physicsSeconds_; }
     /// Longest real frame the loop accepts; longer frames are clamped to it.
     static constexpr float kMaxFrameTime = 0.1f;
 
@@ -111,6 +116,7 @@ class Engine {
     void LoadSceneAsync(std::string_view name);
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
+    const Scene& persistentScene() const { return *persistent_; }
     bool hasActiveScene() const { return active_ != nullptr; }
     /// Called after a scene is built and awake. Returns an id for RemoveSceneLoaded.
     int AddSceneLoaded(std::function<void(Scene&)> callback);
@@ -141,6 +147,10 @@ class Engine {
         return found;
     }
     void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+    /// The components of `kind` active in the hierarchy now (see TrackedSet).
+    const TrackedSet& Tracked(const TrackKind& kind) const;
+    /// Whether `a` comes before `b` in the order ForEachObject visits them.
+    bool VisitsBefore(const SceneObject& a, const SceneObject& b) const;
 
     // --- components that tick after LateUpdate ---
     void AddTicker(Component* component);
@@ -172,6 +182,9 @@ class Engine {
     void UnregisterBehaviour(Behaviour* behaviour);
     void Wake(SceneObject& object);
     void Deactivate(SceneObject& object);
+    /// A component that is not a behaviour became active, or stopped being active.
+    void ComponentActivated(Component& component);
+    void ComponentDeactivated(Component& component);
 
   private:
     struct SequenceEntry;
@@ -190,11 +203,13 @@ class Engine {
     Input input_;
     Time time_;
     double accumulator_ = 0.0;
+    double physicsSeconds_ = 0.0;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<FrameSystem*> systems_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Component*> tickers_;
+    mutable std::unordered_map<const TrackKind*, TrackedSet> tracked_;
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;
     std::uint64_t nextSequenceId_ = 1;
     struct DelayedDestroy {

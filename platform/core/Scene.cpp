@@ -19,6 +19,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& o = *objects_.back();
+    o.order_ = nextOrder_++;
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -51,6 +52,7 @@ std::unique_ptr<SceneObject> Scene::Take(SceneObject* object) {
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
     object->scene_ = this;
+    object->order_ = nextOrder_++;
     objects_.push_back(std::move(object));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene owns its objects (in creation order) and its physics world.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::uint64_t nextOrder_ = 0;
     std::unique_ptr<PhysicsWorld> physics_;
 };
 

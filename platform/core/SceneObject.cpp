@@ -178,7 +178,7 @@ void SceneObject::WakeComponent(Component& c) {
             b->OnEnable();
         }
     } else {
-        c.OnActivated();
+        engine().ComponentActivated(c);
     }
 }
 

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, layer, active flag, transform, ordered children and
 // the components it owns. Scenes own their objects; parents do not own children.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool destroyPending() const { return destroyPending_; }
+    /// Rank in its scene's object list: creation order, and objects moved to the
+    /// persistent scene rank after those already there.
+    std::uint64_t sceneOrder() const { return order_; }
 
 private:
     friend class Scene;
@@ -113,6 +117,7 @@ private:
     void WakeComponent(Component& c);
 
     Scene* scene_;
+    std::uint64_t order_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -11,6 +11,10 @@ namespace dw::ui {
 
 class Canvas : public Component {
   public:
+    /// Active canvases are tracked by the engine (the UI system reads them from there).
+    static constexpr TrackKind kTracked{"Canvas"};
+    Canvas() { TrackAs(kTracked); }
+
     /// Canvases draw in ascending order (later on top) and receive pointers top first;
     /// equal orders keep scene order.
     int sortingOrder = 0;

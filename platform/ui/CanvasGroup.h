@@ -8,6 +8,9 @@ namespace dw::ui {
 
 class CanvasGroup : public Component {
   public:
+    static constexpr TrackKind kTracked{"CanvasGroup"};
+    CanvasGroup() { TrackAs(kTracked); }
+
     /// Multiplies the alpha of every graphic below (groups nest by multiplying).
     float alpha = 1.f;
     /// False makes every widget below non-interactable (they show their disabled look).

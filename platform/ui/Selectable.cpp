@@ -10,12 +10,19 @@ void Selectable::ApplyLook(bool groupAllows) {
     groupAllows_ = groupAllows;
     Graphic* g = targetGraphic.get();
     if (!g) return;
+    if (lookGraphic_.get() != g) {  // a destroyed graphic's handle reads empty
+        lookGraphic_ = g;
+        lookImage_ = dynamic_cast<Image*>(g);
+    }
     const bool on = IsInteractable();
-    g->SetTint(!on ? disabledColor : pressed_ ? pressedColor : normalColor);
-    if (auto* img = dynamic_cast<Image*>(g)) {
-        img->overrideSprite = !on && !disabledSprite.empty()             ? disabledSprite
-                              : on && pressed_ && !pressedSprite.empty() ? pressedSprite
-                                                                         : std::string();
+    const Color tint = !on ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (g->tint() != tint) g->SetTint(tint);
+    if (lookImage_) {
+        static const std::string kNone;
+        const std::string& sprite = !on && !disabledSprite.empty()             ? disabledSprite
+                                    : on && pressed_ && !pressedSprite.empty() ? pressedSprite
+                                                                               : kNone;
+        if (lookImage_->overrideSprite != sprite) lookImage_->overrideSprite = sprite;
     }
 }
 

@@ -13,9 +13,14 @@
 namespace dw::ui {
 
 class Graphic;
+class Image;
 
 class Selectable : public Component, public PointerTarget {
   public:
+    /// Active selectables are tracked by the engine (the UI system reads them from there).
+    static constexpr TrackKind kTracked{"Selectable"};
+    Selectable() { TrackAs(kTracked); }
+
     bool interactable = true;
     /// The graphic that shows the widget's state (usually the image on the same object).
     Ref<Graphic> targetGraphic;
@@ -34,9 +39,19 @@ class Selectable : public Component, public PointerTarget {
 
     bool AcceptsPointer() const override { return IsInteractable(); }
 
-    /// Writes the look of the current state into the target graphic. Called by the UI
-    /// system before drawing, with what the canvas groups above allow.
+    /// Gives the target graphic the look of the current state, with what the canvas
+    /// groups above allow; writes nothing when the graphic already shows it. Called by the
+    /// UI system before routing and before drawing.
     void ApplyLook(bool groupAllows);
+
+    /// Moved in the hierarchy since the UI system last asked (it then recomputes which
+    /// canvas and groups lie above); clears the mark.
+    bool TakeMoved() {
+        const bool moved = moved_;
+        moved_ = false;
+        return moved;
+    }
+    void OnTransformChanged(bool) override { moved_ = true; }
 
   protected:
     void SetPressed(bool on) { pressed_ = on; }
@@ -44,6 +59,10 @@ class Selectable : public Component, public PointerTarget {
   private:
     bool pressed_ = false;
     bool groupAllows_ = true;
+    bool moved_ = false;
+    // The target graphic as last seen, and the same seen as an image (or null).
+    Ref<Graphic> lookGraphic_;
+    Image* lookImage_ = nullptr;
 };
 
 }  // namespace dw::ui

@@ -1,7 +1,10 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/SceneObject.h"
+#include <algorithm>
+
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerTarget.h"
@@ -60,12 +63,75 @@ Component* UiSystem::WidgetUnder(Vec2 pixel) const {
     return top ? HandlerFrom(top) : nullptr;
 }
 
+void UiSystem::Refresh() {
+    const TrackedSet& selectables = engine_.Tracked(Selectable::kTracked);
+    const std::array<std::uint64_t, 3> versions{selectables.version(),
+                                                engine_.Tracked(CanvasGroup::kTracked).version(),
+                                                engine_.Tracked(Canvas::kTracked).version()};
+    bool stale = versions != seenVersions_;
+    for (Component* c : selectables.items())
+        if (static_cast<Selectable*>(c)->TakeMoved()) stale = true;
+    if (!stale) return;
+    seenVersions_ = versions;
+    ++registryVersion_;
+    orderedStale_ = true;
+    looks_.clear();
+    for (Component* c : selectables.items()) {
+        LookEntry entry{static_cast<Selectable*>(c), nullptr, {}};
+        size_t kept = 0;
+        for (SceneObject* o = &c->gameObject(); o; o = o->parent()) {
+            if (auto* group = o->GetComponent<CanvasGroup>()) entry.groups.push_back(group);
+            if (auto* canvas = o->GetComponent<Canvas>()) {
+                entry.canvas = canvas;
+                kept = entry.groups.size();
+            }
+        }
+        if (!entry.canvas) continue;  // not laid out in a canvas: no look to keep
+        entry.groups.resize(kept);
+        looks_.push_back(std::move(entry));
+    }
+}
+
 void UiSystem::UpdateLooks() {
-    for (Canvas* canvas : ActiveCanvases(engine_, screenSize()))
-        WalkCanvas(*canvas, [](const UiNode& node) {
-            for (const auto& c : node.object->components())
-                if (auto* s = dynamic_cast<Selectable*>(c.get())) s->ApplyLook(node.interactable);
-        });
+    // Layouts read the window size from their canvas.
+    for (Component* c : engine_.Tracked(Canvas::kTracked).items())
+        static_cast<Canvas*>(c)->SetScreenSize(screenSize_);
+    Refresh();
+    for (const LookEntry& e : looks_) {
+        bool allows = true;
+        for (const CanvasGroup* g : e.groups) allows = allows && g->interactable;
+        e.selectable->ApplyLook(allows);
+    }
+}
+
+std::vector<Canvas*> UiSystem::canvases() const { return ActiveCanvases(engine_, screenSize()); }
+
+const std::vector<Selectable*>& UiSystem::selectables() {
+    Refresh();
+    if (!orderedStale_) return ordered_;
+    orderedStale_ = false;
+    const std::vector<Canvas*> order = canvases();
+    std::vector<std::pair<std::pair<size_t, std::vector<std::uint64_t>>, Selectable*>> keyed;
+    for (const LookEntry& e : looks_) {
+        const size_t rank = std::find(order.begin(), order.end(), e.canvas) - order.begin();
+        keyed.push_back({{rank, HierarchyKey(engine_, e.selectable->gameObject())}, e.selectable});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    ordered_.clear();
+    for (auto& [key, s] : keyed) ordered_.push_back(s);
+    return ordered_;
+}
+
+Canvas* UiSystem::CanvasOf(const Selectable& selectable) const {
+    for (const LookEntry& e : looks_)
+        if (e.selectable == &selectable) return e.canvas;
+    return nullptr;
+}
+
+std::uint64_t UiSystem::registryVersion() {
+    Refresh();
+    return registryVersion_;
 }
 
 void UiSystem::Focus(InputField* field) {

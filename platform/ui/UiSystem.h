@@ -11,18 +11,24 @@
 // widget keeps that pointer until the same pointer is lifted; a click is a down and an up
 // over the same widget. A held widget that gets hidden is cancelled (buttons release).
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
 namespace dw::ui {
 
+class Canvas;
+class CanvasGroup;
 class InputField;
+class Selectable;
 
 class UiSystem : public FrameSystem {
   public:
@@ -61,13 +67,39 @@ class UiSystem : public FrameSystem {
     InputField* focusedField() const;
     /// Pointers currently holding a widget.
     int heldPointers() const { return static_cast<int>(held_.size()); }
-    /// Writes every widget's look (pressed, disabled) into its target graphic, with what
-    /// the canvas groups above allow. Runs before routing and before drawing.
+    /// Gives every active widget laid out in a canvas the look of its state (pressed,
+    /// disabled) with what the canvas groups above allow; a graphic is written only when
+    /// its look changes. Runs before routing and before drawing.
     void UpdateLooks();
+
+    // --- what the interface holds ---
+    // Canvases, canvas groups and selectables are tracked by the engine as they become
+    // active and stop being so (deactivated or destroyed); nothing here searches the scene.
+    /// Active canvases not inside another canvas, bottom first: sorting order, then scene
+    /// and hierarchy order. Pointers go to the last first.
+    std::vector<Canvas*> canvases() const;
+    /// Active selectables laid out in a canvas, in drawing order: their canvases bottom
+    /// first, then depth-first hierarchy order within each. Valid until the next change
+    /// (compare registryVersion()).
+    const std::vector<Selectable*>& selectables();
+    /// The canvas a selectable of selectables() is laid out in.
+    Canvas* CanvasOf(const Selectable& selectable) const;
+    /// Grows whenever a canvas, canvas group or selectable is added or removed, or a
+    /// selectable moves in the hierarchy.
+    std::uint64_t registryVersion();
 
     void OnInput(Engine& engine) override;
 
   private:
+    // A selectable in a canvas and the canvas groups between it and that canvas (each
+    // object's first group, the canvas object's included), nearest first.
+    struct LookEntry {
+        Selectable* selectable;
+        Canvas* canvas;
+        std::vector<const CanvasGroup*> groups;
+    };
+    /// Brings the entries up to date with the tracked sets.
+    void Refresh();
     void Route(const PointerEvent& e);
     void Focus(InputField* field);
     int NextScriptPointer() { return nextScriptPointer_++; }
@@ -79,6 +111,11 @@ class UiSystem : public FrameSystem {
     std::map<std::string, int, std::less<>> scriptPresses_;
     Ref<InputField> focused_;
     int nextScriptPointer_ = 1000;
+    std::vector<LookEntry> looks_;
+    std::array<std::uint64_t, 3> seenVersions_{~0ull, ~0ull, ~0ull};
+    std::uint64_t registryVersion_ = 0;
+    std::vector<Selectable*> ordered_;
+    bool orderedStale_ = true;
 };
 
 }  // namespace dw::ui

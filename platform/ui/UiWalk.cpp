@@ -12,15 +12,6 @@
 namespace dw::ui {
 namespace {
 
-void CollectCanvases(SceneObject& o, std::vector<Canvas*>& out) {
-    if (!o.activeSelf()) return;
-    if (auto* c = o.GetComponent<Canvas>()) {
-        out.push_back(c);
-        return;  // canvases inside a canvas draw with it, in hierarchy order
-    }
-    for (SceneObject* child : o.children()) CollectCanvases(*child, out);
-}
-
 void Visit(SceneObject& o, const UiNode& parent, bool isRoot,
            const std::function<void(const UiNode&)>& visit) {
     if (!o.activeSelf()) return;
@@ -76,17 +67,46 @@ RectF Intersect(const RectF& a, const RectF& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+std::vector<std::uint64_t> HierarchyKey(const Engine& engine, const SceneObject& object) {
+    std::vector<std::uint64_t> key;
+    const SceneObject* o = &object;
+    for (; o->parent(); o = o->parent()) {
+        const auto& siblings = o->parent()->children();
+        key.push_back(static_cast<std::uint64_t>(
+            std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+    }
+    key.push_back(o->sceneOrder());
+    key.push_back(&o->scene() == &engine.persistentScene() ? 1 : 0);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+Canvas* OutermostCanvas(const SceneObject& object) {
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
 std::vector<Canvas*> ActiveCanvases(Engine& engine, Vec2 screenSize) {
+    // Canvases inside a canvas draw with it, in hierarchy order.
+    std::vector<std::pair<std::vector<std::uint64_t>, Canvas*>> keyed;
+    for (Component* c : engine.Tracked(Canvas::kTracked).items()) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (OutermostCanvas(canvas->gameObject()) != canvas) continue;
+        keyed.emplace_back(HierarchyKey(engine, canvas->gameObject()), canvas);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder != b.second->sortingOrder)
+            return a.second->sortingOrder < b.second->sortingOrder;
+        return a.first < b.first;
+    });
     std::vector<Canvas*> out;
-    std::vector<Scene*> scenes;
-    if (engine.hasActiveScene()) scenes.push_back(&engine.activeScene());
-    scenes.push_back(&engine.persistentScene());
-    for (Scene* scene : scenes)
-        for (SceneObject* root : scene->roots()) CollectCanvases(*root, out);
-    std::erase_if(out, [](Canvas* c) { return !c->gameObject().activeInHierarchy(); });
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : out) c->SetScreenSize(screenSize);
+    out.reserve(keyed.size());
+    for (auto& [key, c] : keyed) {
+        c->SetScreenSize(screenSize);
+        out.push_back(c);
+    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 // canvas's active subtree depth-first (parents under their children, later siblings on
 // top), with the layout, canvas-group and mask state every node inherits.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,9 +32,18 @@ struct UiNode {
     std::optional<RectF> clip;
 };
 
-/// Active canvases of the active and persistent scenes, bottom first. Each gets
-/// `screenSize` before it is returned.
+/// Active canvases of the active and persistent scenes that are not inside another
+/// canvas, bottom first: by sorting order, then scene and hierarchy order. Each gets
+/// `screenSize` before it is returned. Read from the engine's tracked canvases; the
+/// scene is not searched.
 std::vector<Canvas*> ActiveCanvases(Engine& engine, Vec2 screenSize);
+
+/// The outermost canvas at or above `object`, or nullptr: the one it is laid out in.
+Canvas* OutermostCanvas(const SceneObject& object);
+
+/// Sorts as the engine visits roots (active scene first, creation order), then children
+/// in order: a depth-first walk's order.
+std::vector<std::uint64_t> HierarchyKey(const Engine& engine, const SceneObject& object);
 
 /// Visits the canvas object and its active descendants in draw order.
 void WalkCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& visit);
