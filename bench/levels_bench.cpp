@@ -1,7 +1,10 @@
 // Level scenes: building each of the sixteen map scenes (target: at most 50 ms a load),
 // and one headless frame of a hard map while the bot drives the car: every behaviour,
 // the physics and the widgets' input routing, no rendering (target: a median of at most
-// 50 µs, so the bot plays a map hundreds of times faster than real time).
+// 50 µs, so the bot plays a map hundreds of times faster than real time, and the whole
+// frame at most 1.3 × the physics step inside it: ratio_frame_to_physics). A level with
+// 8,000 more objects that never change (scenery standing still, pickups switched off)
+// plays the same run at most 5 % slower (ratio_static_objects).
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +21,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
@@ -62,42 +68,103 @@ void BM_LoadLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel)->DenseRange(1, 16)->Unit(benchmark::kMillisecond);
 
-// Frames of the hard Avalanche Pass with the bot at the wheel, timed one by one; a crash
-// or the finish starts the map again.
-void BM_HardMapFrame(benchmark::State& state) {
-    Game g;
-    std::optional<DrivingBot> bot;
-    bot.emplace(*g.engine, *g.ui);
-    g.engine->LoadSceneNow(6);
-    constexpr float kFrame = 1.f / 60.f;
-    // Past the start lights, the car rolling.
-    for (int i = 0; i < 180; ++i) {
-        bot->BeforeFrame(kFrame);
-        g.engine->Frame(kFrame);
+constexpr float kFrame = 1.f / 60.f;
+
+// The hard Avalanche Pass with the bot at the wheel, past the start lights and the car
+// rolling; a crash or the finish starts the map again.
+struct DrivenMap {
+    explicit DrivenMap(int extraObjects = 0) : extra(extraObjects) {
+        Load();
+        for (int i = 0; i < 180; ++i) Frame();
     }
-    std::vector<double> micros;
-    for (auto _ : state) {
+    void Load() {
+        g.engine->LoadSceneNow(6);
+        bot.emplace(*g.engine, *g.ui);
+        AddStillObjects();
+    }
+    // Half scenery that stands still (a picture on an active object), half pickups that
+    // are switched off (a behaviour with an Update on an inactive object), each its own
+    // root as a level author places them.
+    void AddStillObjects() {
+        struct Pickup : Behaviour {
+            void Update() override { ++ticks; }
+            int ticks = 0;
+        };
+        Scene& s = g.engine->activeScene();
+        for (int i = 0; i < extra / 2; ++i) {
+            SceneObject& prop = s.CreateObject("Prop");
+            prop.SetLocalPosition({-500.f - float(i), -200.f, 0.f});
+            prop.AddComponent<SpriteRenderer>(Sprite{}, -5);
+            SceneObject& pickup = s.CreateObject("Pickup");
+            pickup.SetActive(false);
+            pickup.AddComponent<Pickup>();
+        }
+    }
+    // One frame; returns its real duration in microseconds and adds the physics inside.
+    double Frame() {
         bot->BeforeFrame(kFrame);
+        const double physics0 = g.engine->physicsSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         g.engine->Frame(kFrame);
         const auto t1 = std::chrono::steady_clock::now();
+        physicsMicros += (g.engine->physicsSeconds() - physics0) * 1e6;
         const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+        if (bot->finished()) Load();
+        return us;
+    }
+    Game g;
+    std::optional<DrivingBot> bot;
+    int extra;
+    double physicsMicros = 0.0;
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Frames timed one by one.
+void BM_HardMapFrame(benchmark::State& state) {
+    DrivenMap map;
+    map.physicsMicros = 0.0;
+    std::vector<double> micros;
+    double total = 0.0;
+    for (auto _ : state) {
+        const double us = map.Frame();
         micros.push_back(us);
+        total += us;
         state.SetIterationTime(us * 1e-6);
-        if (bot->finished()) {
-            state.PauseTiming();
-            g.engine->LoadSceneNow(6);
-            bot.emplace(*g.engine, *g.ui);
-            state.ResumeTiming();
-        }
     }
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+        state.counters["physics_us"] = map.physicsMicros / micros.size();
+        state.counters["ratio_frame_to_physics"] = total / map.physicsMicros;
     }
 }
 BENCHMARK(BM_HardMapFrame)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// The same run in two levels, one with 8,000 extra still objects, frames in turns so the
+// machine's drift hits both alike; the figure is the ratio of their median frames.
+void BM_StillObjects(benchmark::State& state) {
+    DrivenMap plain;
+    DrivenMap crowded(8000);
+    std::vector<double> plainUs, crowdedUs;
+    for (auto _ : state) {
+        const bool plainFirst = plainUs.size() % 2 == 0;
+        const double a = plainFirst ? plain.Frame() : crowded.Frame();
+        const double b = plainFirst ? crowded.Frame() : plain.Frame();
+        plainUs.push_back(plainFirst ? a : b);
+        crowdedUs.push_back(plainFirst ? b : a);
+        state.SetIterationTime((a + b) * 1e-6);
+    }
+    state.counters["plain_median_us"] = Median(plainUs);
+    state.counters["crowded_median_us"] = Median(crowdedUs);
+    state.counters["ratio_static_objects"] = Median(crowdedUs) / Median(plainUs);
+}
+BENCHMARK(BM_StillObjects)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
