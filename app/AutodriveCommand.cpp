@@ -1,5 +1,6 @@
 #include "app/AutodriveCommand.h"
 
+#include <fstream>
 #include <ostream>
 
 #include "content/GameAssets.h"
@@ -7,6 +8,7 @@
 #include "content/cars/CarHandling.h"
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
+#include "state/RunRecord.h"
 
 namespace dw {
 
@@ -23,14 +25,33 @@ int RunAutodriveCommand(const AutodriveArgs& args, std::ostream& out, std::ostre
         err << "--difficulty takes easy or hard\n";
         return 2;
     }
+    if (!args.saveReplay.empty()) {
+        const auto parent = std::filesystem::absolute(args.saveReplay).parent_path();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(parent, ec)) {
+            err << "--save-replay: no folder " << parent.string() << "\n";
+            return 2;
+        }
+    }
     Log::SetConsole(false);
     std::unique_ptr<Store> store = args.dataDir ? Store::Open(*args.dataDir) : Store::InMemory();
     const GameAssets assets = GameAssets::Generate();
     AutodriveOptions options{
         .map = args.map,
         .difficulty = args.difficulty == "hard" ? Difficulty::Hard : Difficulty::Easy,
-        .car = args.car};
-    out << RunAutodrive(assets, *store, options).Json() << std::endl;
+        .car = args.car,
+        .record = !args.saveReplay.empty()};
+    const AutodriveResult result = RunAutodrive(assets, *store, options);
+    if (result.recording) {
+        const std::string bytes = EncodeRun(*result.recording);
+        std::ofstream file(args.saveReplay, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!file.flush()) {
+            err << "cannot write " << args.saveReplay << "\n";
+            return 1;
+        }
+    }
+    out << result.Json() << std::endl;
     store->Save();
     return 0;
 }

@@ -14,6 +14,8 @@ struct AutodriveArgs {
     int car = 0;
     /// The store to play with; none plays on a store in memory, leaving the player's alone.
     std::optional<std::filesystem::path> dataDir;
+    /// Where to write the bot's run as a replay file; empty writes none.
+    std::string saveReplay;
 };
 
 /// Runs the bot; the JSON result goes to `out`. Returns the exit code: 0 when the run was

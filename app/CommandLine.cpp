@@ -15,6 +15,7 @@
 #include "app/GameRunner.h"
 #include "app/LayoutCommand.h"
 #include "app/NotificationsCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/SettingsCommand.h"
 #include "app/TreeCommand.h"
 
@@ -133,6 +134,26 @@ int RunCommandLine(int argc, char** argv) {
     autodrive->add_option("--difficulty", drive.difficulty, "easy or hard")->required();
     autodrive->add_option("--car", drive.car, "car index, 0 to 8");
     autodrive->add_option("--data-dir", driveDir, "folder of settings.db (default: in memory)");
+    autodrive->add_option("--save-replay", drive.saveReplay, "write the run's replay file");
+
+    CLI::App* replay = app.add_subcommand("replay", "stored runs and replay files");
+    replay->require_subcommand(1);
+    ReplayArgs replayArgs;
+    std::string replayDir;
+    int replayMap = 0;
+    for (const char* action : {"list", "verify", "export", "import"}) {
+        CLI::App* cmd = replay->add_subcommand(action, std::string("replay ") + action);
+        cmd->add_option("--data-dir", replayDir, "folder of settings.db");
+        if (std::string_view(action) == "list") continue;
+        if (std::string_view(action) != "import") {
+            cmd->add_option("--map", replayMap, "map number, 1 to 8");
+            cmd->add_option("--difficulty", replayArgs.difficulty, "easy or hard");
+        }
+        if (std::string_view(action) == "verify")
+            cmd->add_option("--file", replayArgs.file, "a replay file");
+        else
+            cmd->add_option("file", replayArgs.file, "the replay file")->required();
+    }
 
     CLI::App* notifications = app.add_subcommand("notifications", "list scheduled notifications");
     std::string notificationsDir;
@@ -162,6 +183,16 @@ int RunCommandLine(int argc, char** argv) {
     if (*notifications)
         return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);
     if (*layout) return RunLayoutCommand(layoutArgs, std::cout, std::cerr);
+    if (*replay) {
+        for (CLI::App* cmd : replay->get_subcommands()) {
+            replayArgs.action = cmd->get_name();
+            if (replayArgs.action != "list" && replayArgs.action != "import" &&
+                cmd->count("--map"))
+                replayArgs.map = replayMap;
+        }
+        replayArgs.dataDir = resolveDir(replayDir);
+        return RunReplayCommand(replayArgs, std::cout, std::cerr);
+    }
     if (*tree) return RunTreeCommand(treeScene, std::cout, std::cerr);
     if (*autodrive) {
         if (!driveDir.empty()) drive.dataDir = driveDir;

@@ -10,6 +10,7 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "platform/core/BuildId.h"
+#include "content/replay/RunRecorder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,10 @@
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UiSystem.h"
 #include "state/DateText.h"
+#include "state/RunRecord.h"
+#include "state/RunTables.h"
 
 namespace dw {
 
@@ -73,6 +77,13 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     engine.SetUrlOpener(&presentation->urls());
     engine.AddSystem(&notificationBanner);
     sdks.Attach(engine);
+    // Every run of a map is recorded; finished and crashed ones go into the run tables.
+    RunTables runTables(store->database());
+    ui::UiSystem& ui = presentation->ui();
+    RunRecorder recorder(engine, {.screenSize = [&ui] { return ui.screenSize(); },
+                                  .onRunEnded = [&runTables](RunRecord&& run) {
+                                      runTables.RecordRun(run, EncodeRun(run));
+                                  }});
     std::optional<ScriptRunner> script;
     if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 
@@ -113,6 +124,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         if (options.frames && frames >= *options.frames) break;
         if (engine.quitRequested() || QuitSignalled()) break;
     }
+    recorder.EndRun();
     engine.Shutdown();
     store->Save();
     engine.SetUrlOpener(nullptr);

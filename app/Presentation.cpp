@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "content/GameAssets.h"
@@ -90,7 +92,8 @@ public:
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
         last_ = now;
-        return static_cast<float>(dt);
+        // Whole microseconds: a recorded run keeps each frame's time in a few bits.
+        return static_cast<float>(std::round(dt * 1e6) / 1e6);
     }
 
     ScriptRunner::Hooks ScriptHooks() override {

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core
   libsqlite3-dev sqlite3
+  zlib1g-dev  # recorded runs are compressed
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool

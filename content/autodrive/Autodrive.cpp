@@ -6,6 +6,7 @@
 
 #include "content/GameScenes.h"
 #include "content/autodrive/DrivingBot.h"
+#include "content/replay/RunRecorder.h"
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
@@ -41,6 +42,8 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
                   EngineServices{.store = &store, .clock = &clock, .seeds = &seeds});
     ui::UiSystem ui(engine);
     DrivingBot bot(engine, ui);
+    std::optional<RunRecorder> recorder;
+    if (o.record) recorder.emplace(engine, RunRecorder::Options{.screenSize = [&ui] { return ui.screenSize(); }});
     engine.LoadSceneNow(hard ? scenes::kFirstHardMap + o.map - 1
                              : scenes::kFirstEasyMap + o.map - 1);
 
@@ -63,6 +66,7 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
         }
         if (auto* coins = gc.GetComponent<CoinController>()) r.coins = coins->coins;
     }
+    if (recorder) r.recording = recorder->Close();
     engine.Shutdown();
     return r;
 }

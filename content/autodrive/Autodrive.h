@@ -2,9 +2,11 @@
 // A whole bot run of one map: the game's real level scene on a headless engine, played
 // by the driving bot until the finish, the frame limit or the crash limit.
 
+#include <optional>
 #include <string>
 
 #include "content/levels/MapDesign.h"
+#include "state/RunRecord.h"
 
 namespace dw {
 
@@ -21,6 +23,8 @@ struct AutodriveOptions {
     /// Gives up after this many frames of 1/60 s, or this many crashes.
     long long maxFrames = 60LL * 60 * 15;
     int maxCrashes = 60;
+    /// Keeps the run's recording in the result.
+    bool record = false;
 };
 
 struct AutodriveResult {
@@ -36,6 +40,8 @@ struct AutodriveResult {
     int coins = 0;
     int crashes = 0;
     long long frames = 0;
+    /// The recording, when asked for.
+    std::optional<RunRecord> recording;
 
     /// {"map":N,"difficulty":"easy","car":K,"finished":true,...} on one line.
     std::string Json() const;

@@ -98,6 +98,18 @@ class Engine {
     /// Real seconds spent stepping the active scene's physics world since the engine
     /// began, for profiles that set the rest of the frame against the physics.
     double physicsSeconds() const { return physicsSeconds_; }
+    /// The frame clocks and the fixed-step accumulator: what a recorded run needs to start
+    /// its replay on the same step phase and the same game time.
+    struct ClockState {
+        Time time;
+        double accumulator = 0.0;
+    };
+    ClockState clockState() const { return {time_, accumulator_}; }
+    /// Puts the clocks back to a recorded state. Outside a frame only.
+    void RestoreClockState(const ClockState& state) {
+        time_ = state.time;
+        accumulator_ = state.accumulator;
+    }
     /// Longest real frame the loop accepts; longer frames are clamped to it.
     static constexpr float kMaxFrameTime = 0.1f;
 

@@ -39,17 +39,20 @@ float Input::GetAxisRaw(std::string_view axis) const {
 
 void Input::KeyDown(Key key) {
     if (key == Key::Unknown) return;
+    if (listener_) listener_({.kind = InputChange::Kind::KeyDown, .code = Index(key)});
     if (!held_[Index(key)]) pressed_[Index(key)] = true;
     held_[Index(key)] = true;
 }
 
 void Input::KeyUp(Key key) {
     if (key == Key::Unknown) return;
+    if (listener_) listener_({.kind = InputChange::Kind::KeyUp, .code = Index(key)});
     if (held_[Index(key)]) released_[Index(key)] = true;
     held_[Index(key)] = false;
 }
 
 void Input::SetStick(float x, float y) {
+    if (listener_) listener_({.kind = InputChange::Kind::Stick, .x = x, .y = y});
     stickX_ = x;
     stickY_ = y;
 }
@@ -57,7 +60,49 @@ void Input::SetStick(float x, float y) {
 void Input::ReleaseAll() {
     for (int i = 0; i < kKeys; ++i)
         if (held_[i]) KeyUp(static_cast<Key>(i));
-    stickX_ = stickY_ = 0.f;
+    if (stickX_ != 0.f || stickY_ != 0.f) SetStick(0.f, 0.f);
+}
+
+void Input::PushPointer(PointerEvent event) {
+    if (listener_)
+        listener_({.kind = InputChange::Kind::Pointer,
+                   .code = event.pointerId,
+                   .phase = static_cast<int>(event.phase),
+                   .x = event.x,
+                   .y = event.y});
+    pointers_.push_back(event);
+}
+
+void Input::PushText(std::string_view utf8) {
+    if (listener_) listener_({.kind = InputChange::Kind::Text, .text = std::string(utf8)});
+    text_ += utf8;
+}
+
+void Input::Apply(const InputChange& c) {
+    switch (c.kind) {
+        case InputChange::Kind::KeyDown:
+            if (c.code > 0 && c.code < kKeys) KeyDown(static_cast<Key>(c.code));
+            break;
+        case InputChange::Kind::KeyUp:
+            if (c.code > 0 && c.code < kKeys) KeyUp(static_cast<Key>(c.code));
+            break;
+        case InputChange::Kind::Stick:
+            SetStick(c.x, c.y);
+            break;
+        case InputChange::Kind::Pointer:
+            if (c.phase >= 0 && c.phase <= static_cast<int>(PointerEvent::Phase::Up))
+                PushPointer({c.code, static_cast<PointerEvent::Phase>(c.phase), c.x, c.y});
+            break;
+        case InputChange::Kind::Text:
+            PushText(c.text);
+            break;
+    }
+}
+
+void Input::RestoreHeld(const Held& held) {
+    held_ = held.keys;
+    stickX_ = held.stickX;
+    stickY_ = held.stickY;
 }
 
 void Input::EndFrame() {

@@ -4,9 +4,12 @@
 // frames; the engine clears the per-frame edges after each frame.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/input/InputChange.h"
 
 namespace dw {
 
@@ -62,10 +65,30 @@ public:
     void KeyUp(Key key);
     /// Gamepad stick, −1..1 (x right, y up).
     void SetStick(float x, float y);
-    void PushPointer(PointerEvent event) { pointers_.push_back(event); }
-    void PushText(std::string_view utf8) { text_ += utf8; }
+    void PushPointer(PointerEvent event);
+    void PushText(std::string_view utf8);
     /// Releases every held key (focus lost).
     void ReleaseAll();
+
+    /// Feeds one recorded change through the same path as the backend call it stands for.
+    void Apply(const InputChange& change);
+    /// Hears every change fed in by the calls above, as it is fed (a run recorder). One
+    /// listener at a time; an empty function removes it.
+    void SetListener(std::function<void(const InputChange&)> listener) {
+        listener_ = std::move(listener);
+    }
+
+    /// What lasts from one frame to the next: held keys and the stick.
+    struct Held {
+        std::array<bool, static_cast<int>(Key::Count)> keys{};
+        float stickX = 0.f;
+        float stickY = 0.f;
+        bool operator==(const Held&) const = default;
+    };
+    Held held() const { return {held_, stickX_, stickY_}; }
+    /// Puts back held keys and stick without this frame's pressed or released edges
+    /// (a replay starting where a recording began).
+    void RestoreHeld(const Held& held);
 
     /// Called by the engine after each frame.
     void EndFrame();
@@ -82,6 +105,7 @@ private:
     float stickY_ = 0.f;
     std::vector<PointerEvent> pointers_;
     std::string text_;
+    std::function<void(const InputChange&)> listener_;
 };
 
 }  // namespace dw

@@ -46,6 +46,12 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::BindBlob(int index, std::string_view bytes) {
+    NoteBind(stmt_ ? sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT)
+                   : SQLITE_MISUSE);
+    return *this;
+}
+
 Statement& Statement::BindNull(int index) {
     NoteBind(stmt_ ? sqlite3_bind_null(stmt_, index) : SQLITE_MISUSE);
     return *this;
@@ -108,6 +114,12 @@ std::string Statement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     const int size = sqlite3_column_bytes(stmt_, column);
     return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::string Statement::ColumnBlob(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    const int size = sqlite3_column_bytes(stmt_, column);
+    return data ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
 std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string* error) {

@@ -54,6 +54,8 @@ class Statement {
     Statement& Bind(int index, std::string_view text);
     Statement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
     Statement& BindNull(int index);
+    /// Binary bytes, copied, stored as a blob.
+    Statement& BindBlob(int index, std::string_view bytes);
 
     StepResult Step();
     /// Steps until the statement is done; true when it finished without error.
@@ -67,6 +69,8 @@ class Statement {
     int ColumnInt(int column) const { return static_cast<int>(ColumnInt64(column)); }
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
+    /// The column's bytes as they are (blobs, or any value's text form).
+    std::string ColumnBlob(int column) const;
 
   private:
     friend class Database;

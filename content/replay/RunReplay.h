@@ -1,0 +1,33 @@
+#pragma once
+// Re-simulates a recorded run headless: the game's real map scene on a fresh engine,
+// started from the recorded clocks, seed and store values, fed the recorded frame times
+// and input changes through the input stage, with the advertisement's recorded effects
+// applied where the live run had them. The result is the replayed run's own recording.
+
+#include <string>
+
+#include "state/RunRecord.h"
+
+namespace dw {
+
+struct GameAssets;
+
+struct ReplayResult {
+    /// The replay's own recording (poses, events, outcome).
+    RunRecord replayed;
+    /// Same outcome (finish or crash frame, score, time, distance, final pose bits) and
+    /// the same events at the same frames as the recording.
+    bool match = false;
+
+    /// {"frames":N,"finished":true,"score":S,...,"match":true} on one line.
+    std::string Json() const;
+};
+
+/// Plays `run` again. `assets` must outlive the call.
+ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run);
+
+/// Index of the pose a ghost shows at run time `time`: the last pose recorded at or
+/// before it (0 before the first); -1 when the run has none.
+int PoseIndexAt(const RunRecord& run, float time);
+
+}  // namespace dw
