@@ -17,6 +17,7 @@
 #include "app/NotificationsCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/SettingsCommand.h"
+#include "app/TrackCommand.h"
 #include "app/TreeCommand.h"
 
 namespace dw {
@@ -89,8 +90,11 @@ int RunCommandLine(int argc, char** argv) {
     PlayOptions play;
     std::string dataDir;
     std::string frames, seed;
-    std::string scene, now, script;
+    std::string scene, now, script, trackFile, trackDifficulty;
     auto addPlayOptions = [&](CLI::App& cmd) {
+        cmd.add_option("--track", trackFile, "play a track file");
+        cmd.add_option("--difficulty", trackDifficulty, "the track's difficulty: easy or hard")
+            ->check(CLI::IsMember({"easy", "hard"}));
         cmd.add_flag("--headless", play.headless, "run without window or audio device");
         cmd.add_option("--frames", frames, "quit in order after N frames");
         cmd.add_option("--data-dir", dataDir, "folder of settings.db");
@@ -155,6 +159,15 @@ int RunCommandLine(int argc, char** argv) {
             cmd->add_option("file", replayArgs.file, "the replay file")->required();
     }
 
+    CLI::App* track = app.add_subcommand("track", "check a track file, or start a new one");
+    track->require_subcommand(1);
+    std::string checkFile, newFile;
+    CLI::App* trackCheck =
+        track->add_subcommand("check", "validate, then the driving bot drives easy and hard");
+    trackCheck->add_option("file", checkFile, "track file")->required();
+    CLI::App* trackNew = track->add_subcommand("new", "write a starter track that passes the check");
+    trackNew->add_option("file", newFile, "track file to create")->required();
+
     CLI::App* notifications = app.add_subcommand("notifications", "list scheduled notifications");
     std::string notificationsDir;
     notifications->add_option("--data-dir", notificationsDir, "folder of settings.db");
@@ -194,6 +207,10 @@ int RunCommandLine(int argc, char** argv) {
         return RunReplayCommand(replayArgs, std::cout, std::cerr);
     }
     if (*tree) return RunTreeCommand(treeScene, std::cout, std::cerr);
+    if (*track) {
+        if (*trackCheck) return RunTrackCheck(checkFile, std::cout, std::cerr);
+        return RunTrackNew(newFile, std::cout, std::cerr);
+    }
     if (*autodrive) {
         if (!driveDir.empty()) drive.dataDir = driveDir;
         return RunAutodriveCommand(drive, std::cout, std::cerr);
@@ -210,6 +227,18 @@ int RunCommandLine(int argc, char** argv) {
             return 2;
         }
         play.frames = static_cast<long long>(*parsed);
+    }
+    if (!trackDifficulty.empty() && trackFile.empty()) {
+        std::cerr << "--difficulty goes with --track FILE\n";
+        return 2;
+    }
+    if (!trackFile.empty()) {
+        if (!scene.empty()) {
+            std::cerr << "--track and --scene each choose the first scene; give one\n";
+            return 2;
+        }
+        play.track = trackFile;
+        play.trackHard = trackDifficulty == "hard";
     }
     if (!scene.empty()) play.scene = scene;
     if (!now.empty()) play.now = now;

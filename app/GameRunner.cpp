@@ -11,6 +11,9 @@
 #include "content/GameScenes.h"
 #include "platform/core/BuildId.h"
 #include "content/replay/RunRecorder.h"
+#include "content/levels/TrackFile.h"
+#include "content/tracks/TrackHash.h"
+#include "content/tracks/TrackSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -53,6 +56,18 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         commands = std::move(parsed.commands);
     }
 
+    auto session = std::make_shared<TrackSession>();
+    if (options.track) {
+        trackfile::Loaded loaded = trackfile::Load(*options.track);
+        if (!loaded.ok()) {
+            err << loaded.error.Text() << "\n";
+            return 2;
+        }
+        session->design = std::move(*loaded.design);
+        session->difficulty = options.trackHard ? Difficulty::Hard : Difficulty::Easy;
+        session->hash = TrackHash(loaded.text);
+    }
+
     if (options.logDir) StartGameLog(*options.logDir, err);
     SeedSource seeds(clock);
     if (options.seed) seeds.Fix(*options.seed);
@@ -64,7 +79,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     // Made before the engine and gone after it: the game's advertisements must not
     // outlive their provider.
     DesktopSdks sdks(build::kAdSettings, build::kSignInSettings);
-    Engine engine(MakeGameScenes(assets), EngineServices{.store = store.get(),
+    Engine engine(MakeGameScenes(assets, session), EngineServices{.store = store.get(),
                                                          .clock = &clock,
                                                          .seeds = &seeds,
                                                          .notifications = &notifications,
@@ -87,7 +102,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     std::optional<ScriptRunner> script;
     if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 
-    int first = scenes::kMainMenu;
+    int first = options.track ? *engine.sceneTable().IndexOf(scenes::kUserTrack) : scenes::kMainMenu;
     if (options.scene) {
         auto index = engine.sceneTable().Resolve(*options.scene);
         if (!index) {

@@ -16,6 +16,9 @@ struct PlayOptions {
     /// Where generated pictures and sounds are kept between runs; empty: not kept.
     std::filesystem::path cacheDir;
     std::optional<std::string> scene;
+    /// A track file to play first, in hard when `trackHard`.
+    std::optional<std::filesystem::path> track;
+    bool trackHard = false;
     std::optional<std::string> now;
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;

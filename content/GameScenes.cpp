@@ -7,12 +7,15 @@
 #include "content/levels/MapScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/showcase/Showcase.h"
+#include "content/tracks/TrackSession.h"
+#include "content/tracks/UserTrackScene.h"
 #include "content/tutorial/TutorialScene.h"
 #include "platform/core/Scene.h"
 
 namespace dw {
 
-SceneTable MakeGameScenes(const GameAssets& assets) {
+SceneTable MakeGameScenes(const GameAssets& assets, std::shared_ptr<TrackSession> session) {
+    if (!session) session = std::make_shared<TrackSession>();
     SceneTable table;
     table.Add("MainMenu", [&assets](Scene& scene) { BuildMainMenu(scene, assets); });
     // Hard maps at their map numbers, easy ones eight further on (high scores rely on it).
@@ -32,6 +35,9 @@ SceneTable MakeGameScenes(const GameAssets& assets) {
         table.Add("Daily" + std::to_string(n),
                   [&assets, build = challenges[n - 1]](Scene& scene) { build(scene, assets); });
     RegisterShowcase(table, assets.art);
+    table.Add(scenes::kUserTrack, [&assets, session](Scene& scene) {
+        BuildUserTrackScene(scene, assets, *session);
+    });
     return table;
 }
 

@@ -209,7 +209,8 @@ void LevelController::ShowMapFinishPanel() {
         if (rateUs) rateUs->OpenChallange();
     } else {
         if (!isTutorial && Ads::_instance) Ads::_instance->showInter();
-        if (!isEasy) LevelIsFinished();
+        if (!isEasy && !isUserTrack) LevelIsFinished();
+        finishedRun_ = true;
     }
     if (!isTutorial && rateUs) rateUs->Open();
 }
@@ -246,17 +247,25 @@ void LevelController::Retry() {
     Show(gameOverPanel, false);
     Show(mapFinishPanel, false);
     if (!isChallange && !isTutorial) {
-        if (auto* score =
-                gameController ? gameController->GetComponent<ScoreController>() : nullptr) {
-            score->SaveStats();
-            score->HighScore();
-        }
+        CreditRun();
     }
     engine().SetTimeScale(1.f);
     if (isTutorial)
         ReturnToLastCheckPoint();
     else
         engine().LoadScene(scene().buildIndex());
+}
+
+void LevelController::CreditRun() {
+    auto* score = gameController ? gameController->GetComponent<ScoreController>() : nullptr;
+    if (!score) return;
+    score->SaveStats();
+    if (!isUserTrack) {
+        score->HighScore();
+    } else if (creditUserTrack) {
+        creditUserTrack(score->finalScore, finishedRun_);
+    }
+    finishedRun_ = false;
 }
 
 void LevelController::Quit() {
@@ -266,17 +275,13 @@ void LevelController::Quit() {
     if (!isChallange && !isTutorial) {
         Show(gameOverPanel, false);
         Show(mapFinishPanel, false);
-        if (auto* score =
-                gameController ? gameController->GetComponent<ScoreController>() : nullptr) {
-            score->SaveStats();
-            score->HighScore();
-        }
+        CreditRun();
     }
-    engine().LoadSceneAsync(0);
+    engine().LoadSceneAsync(quitScene);
 }
 
 void LevelController::OnBack() {
-    engine().LoadSceneAsync(0);
+    engine().LoadSceneAsync(quitScene);
 }
 
 void LevelController::MusicOnOff() {

@@ -3,6 +3,7 @@
 // freezes the level behind them, decides between the continue offer and game over after
 // a crash, finishes the map and serves the panels' controls.
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -45,6 +46,12 @@ class LevelController : public Behaviour {
     bool isEasy = false;
     /// 0..templates-1 forces that car; any other value uses the stored car index.
     int debugChooseCar = -1;
+    /// A player's own track: it wins no toolbox, and its runs are credited through
+    /// `creditUserTrack` (score, finished) instead of the map high scores.
+    bool isUserTrack = false;
+    std::function<void(float, bool)> creditUserTrack;
+    /// The scene quitting returns to: the menu, or the editor a test drive came from.
+    int quitScene = 0;
 
     void Awake() override;
     void Start() override;
@@ -79,6 +86,9 @@ class LevelController : public Behaviour {
     /// Takes the advertising rewards meant for the running level, whichever that is when
     /// they are delivered.
     void ReceiveAdRewards();
+    // Lifetime statistics, then the map's high score or the user track's run.
+    void CreditRun();
+    bool finishedRun_ = false;
 };
 
 }  // namespace dw

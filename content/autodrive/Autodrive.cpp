@@ -7,6 +7,7 @@
 #include "content/GameScenes.h"
 #include "content/autodrive/DrivingBot.h"
 #include "content/replay/RunRecorder.h"
+#include "content/tracks/TrackSession.h"
 #include "level/CoinController.h"
 #include "level/LevelController.h"
 #include "level/ScoreController.h"
@@ -38,22 +39,39 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
     Clock clock;
     SeedSource seeds(clock);
     seeds.Fix(1);
-    Engine engine(MakeGameScenes(assets),
+    auto session = std::make_shared<TrackSession>();
+    if (o.track) {
+        session->design = *o.track;
+        session->difficulty = o.difficulty;
+    }
+    Engine engine(MakeGameScenes(assets, session),
                   EngineServices{.store = &store, .clock = &clock, .seeds = &seeds});
     ui::UiSystem ui(engine);
     DrivingBot bot(engine, ui);
     std::optional<RunRecorder> recorder;
     if (o.record) recorder.emplace(engine, RunRecorder::Options{.screenSize = [&ui] { return ui.screenSize(); }});
-    engine.LoadSceneNow(hard ? scenes::kFirstHardMap + o.map - 1
-                             : scenes::kFirstEasyMap + o.map - 1);
+    if (o.track)
+        engine.LoadSceneNow(*engine.sceneTable().IndexOf(scenes::kUserTrack));
+    else
+        engine.LoadSceneNow(hard ? scenes::kFirstHardMap + o.map - 1
+                                 : scenes::kFirstEasyMap + o.map - 1);
 
     AutodriveResult r{.map = o.map, .difficulty = o.difficulty, .car = o.car};
     constexpr float kFrame = 1.f / 60.f;
+    float stalled = 0.f;
     while (r.frames < o.maxFrames && bot.crashes() <= o.maxCrashes) {
         bot.BeforeFrame(kFrame);
         if (bot.finished()) break;
         engine.Frame(kFrame);
         ++r.frames;
+        const LevelController* level = LevelController::_instance.get();
+        const auto* score = level ? level->gameObject().GetComponent<ScoreController>() : nullptr;
+        if (score && score->distance > r.furthest + 0.5f) {
+            r.furthest = score->distance;
+            stalled = 0.f;
+        } else if (o.maxStall > 0.f && (stalled += kFrame) > o.maxStall) {
+            break;
+        }
     }
     r.finished = bot.finished();
     r.crashes = bot.crashes();

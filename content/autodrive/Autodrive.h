@@ -25,6 +25,11 @@ struct AutodriveOptions {
     int maxCrashes = 60;
     /// Keeps the run's recording in the result.
     bool record = false;
+    /// Gives up once the run has gone this many seconds of game time without getting
+    /// further (0: never).
+    float maxStall = 0.f;
+    /// A track design to drive instead of map `map`, laid in the "UserTrack" scene.
+    std::optional<MapDesign> track = std::nullopt;
 };
 
 struct AutodriveResult {
@@ -35,6 +40,8 @@ struct AutodriveResult {
     /// The run's clock (game time since the lights), metres driven, final score.
     float time = 0.f;
     float distance = 0.f;
+    /// The furthest distance the run reached.
+    float furthest = 0.f;
     int score = 0;
     /// Gears collected from coins in the run.
     int coins = 0;

@@ -329,7 +329,9 @@ Loaded Load(const std::filesystem::path& path) {
         out.error.what = "cannot read the file";
         return out;
     }
-    return Parse(text.str(), path.string());
+    Loaded parsed = Parse(text.str(), path.string());
+    parsed.text = std::move(text).str();
+    return parsed;
 }
 
 std::string Write(const MapDesign& d) {

@@ -36,6 +36,8 @@ struct Error {
 struct Loaded {
     std::optional<MapDesign> design;
     Error error;
+    /// The bytes read (Load only).
+    std::string text;
     bool ok() const { return design.has_value(); }
 };
 

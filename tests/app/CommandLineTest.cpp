@@ -138,3 +138,23 @@ TEST(CommandLine, ScriptQuitsInOrderAndTreeListsObjects) {
 }
 
 }  // namespace
+
+TEST(CommandLine, PlaysATrackFileInTheDifficultyAsked) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path.string();
+    const std::string track = (dir.path / "t.json").string();
+    ASSERT_EQ(Dunewhirl("track new " + track).code, 0);
+    // The level's own pause control is there to click: the track is being played.
+    std::ofstream(dir.path / "pause.txt") << "frames 20\nclick Canvas HUD/PauseButton\nframes 5\n";
+    const std::string script = " --script " + (dir.path / "pause.txt").string();
+    EXPECT_EQ(Dunewhirl("play --headless --track " + track + " --difficulty hard" + script + d).code, 0);
+    EXPECT_EQ(Dunewhirl("--headless --track " + track + script + d).code, 0);
+
+    std::ofstream(dir.path / "bad.json") << "{\"format\": 1}";
+    const RunResult bad =
+        DunewhirlStderr("--headless --frames 5 --track " + (dir.path / "bad.json").string() + d);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.out.find("bad.json:1:1: the field \"title\" is missing"), std::string::npos) << bad.out;
+    EXPECT_EQ(Dunewhirl("--headless --frames 5 --difficulty hard" + d).code, 2);
+    EXPECT_EQ(Dunewhirl("--headless --frames 5 --track " + track + " --difficulty medium" + d).code, 2);
+}
