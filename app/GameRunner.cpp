@@ -10,6 +10,7 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "platform/core/BuildId.h"
+#include "content/replay/Ghosts.h"
 #include "content/replay/RunRecorder.h"
 #include "content/levels/TrackFile.h"
 #include "content/tracks/TrackHash.h"
@@ -99,6 +100,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
                                   .onRunEnded = [&runTables](RunRecord&& run) {
                                       runTables.RecordRun(run, EncodeRun(run));
                                   }});
+    Ghosts ghosts(engine, assets.art, runTables);
     std::optional<ScriptRunner> script;
     if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -389,6 +390,29 @@ std::uint32_t ReadU32(const std::string& s, std::size_t at) {
 }
 
 }  // namespace
+
+int PoseIndexAt(const RunRecord& run, float time) {
+    if (run.poses.empty()) return -1;
+    const std::size_t n = std::min(run.poses.size(), run.poseTimes.size());
+    const auto end = run.poseTimes.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto it = std::upper_bound(run.poseTimes.begin(), end, time);
+    if (it == run.poseTimes.begin()) return 0;
+    return static_cast<int>(it - run.poseTimes.begin()) - 1;
+}
+
+std::optional<CarPose> PoseAt(const RunRecord& run, float time) {
+    const int i = PoseIndexAt(run, time);
+    if (i < 0) return std::nullopt;
+    CarPose a = run.poses[static_cast<std::size_t>(i)];
+    const std::size_t next = static_cast<std::size_t>(i) + 1;
+    if (next >= run.poses.size() || next >= run.poseTimes.size()) return a;
+    const float t0 = run.poseTimes[static_cast<std::size_t>(i)], t1 = run.poseTimes[next];
+    if (!(t1 > t0) || time <= t0) return a;
+    const float f = std::min(1.f, (time - t0) / (t1 - t0));
+    const CarPose& b = run.poses[next];
+    for (int ch = 0; ch < 9; ++ch) Channel(a, ch) += (Channel(const_cast<CarPose&>(b), ch) - Channel(a, ch)) * f;
+    return a;
+}
 
 CarPose QuantisedPose(const CarPose& pose) {
     CarPose q = pose;

@@ -148,6 +148,12 @@ struct DecodedRun {
 /// body that does not parse, gives an error and no run.
 DecodedRun DecodeRun(const std::string& bytes);
 
+/// Index of the pose a ghost shows at run time `time`: the last pose recorded at or
+/// before it (0 before the first); -1 when the run has none.
+int PoseIndexAt(const RunRecord& run, float time);
+/// The car at run time `time`, between the two poses around it; none without poses.
+std::optional<CarPose> PoseAt(const RunRecord& run, float time);
+
 /// Poses come back quantised: what a decoded run holds for `pose`.
 CarPose QuantisedPose(const CarPose& pose);
 

@@ -147,6 +147,29 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index) {
     return root;
 }
 
+std::array<SceneObject*, 3> BuildGhostCar(Scene& scene, const ArtLibrary& art, int index,
+                                          Color tint) {
+    const CarArtInfo& look = art.Car(index);
+    // Just behind the player's car: its roof is drawn at kRoofOrder.
+    constexpr int kGhostOrder = kRoofOrder - 4;
+    const Vec3 scale{kLevelCarScale, kLevelCarScale, kLevelCarScale};
+    SceneObject& root = scene.CreateObject("Ghost" + std::to_string(index));
+    root.AddComponent<SpriteRenderer>(ArtSprite(art, look.body), kGhostOrder + 1).tint = tint;
+    SceneObject& roof = scene.CreateObject("Roof", &root);
+    roof.SetLocalPosition({look.roofCentre.x, look.roofCentre.y, 0.f});
+    roof.AddComponent<SpriteRenderer>(ArtSprite(art, look.roof), kGhostOrder).tint = tint;
+    root.SetLocalScale(scale);
+    std::array<SceneObject*, 3> parts{&root, nullptr, nullptr};
+    const char* names[2] = {"GhostRearWheel", "GhostFrontWheel"};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& wheel = scene.CreateObject(names[i]);
+        wheel.AddComponent<SpriteRenderer>(ArtSprite(art, look.wheel), kGhostOrder + 2).tint = tint;
+        wheel.SetLocalScale(scale);
+        parts[i + 1] = &wheel;
+    }
+    return parts;
+}
+
 ObjectTemplate MakeCarTemplate(const ArtLibrary& art, int index) {
     return {"Car" + std::to_string(index),
             [&art, index](Scene& scene) -> SceneObject& { return BuildCar(scene, art, index); }};

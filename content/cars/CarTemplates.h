@@ -3,9 +3,11 @@
 // wheel dust, exhaust and the ground ray, laid exactly under each car's pictures. They are
 // built at scale 1 in the pictures' units; the level controller scales the copy it makes.
 
+#include <array>
 #include <vector>
 
 #include "platform/core/ObjectTemplate.h"
+#include "platform/core/Vec.h"
 #include "platform/render/Sprite.h"
 
 namespace dw {
@@ -26,6 +28,11 @@ ObjectTemplate MakeCarTemplate(const ArtLibrary& art, int index);
 std::vector<ObjectTemplate> MakeCarTemplates(const ArtLibrary& art);
 /// The nine small car pictures the progress bar shows as its handle.
 std::vector<Sprite> MakeMiniCars(const ArtLibrary& art);
+/// The pictures of car `index` without body, collider or sound, at the level's scale and
+/// tinted `tint`, drawn just behind the player's car: the chassis (with its roof) and the
+/// two wheels as roots of their own, in that order, for a ghost to move.
+std::array<SceneObject*, 3> BuildGhostCar(Scene& scene, const ArtLibrary& art, int index,
+                                          Color tint);
 /// Height of car `index`'s origin above flat ground when its wheels stand on it, at the
 /// level's scale, springs unloaded.
 float CarRideHeight(const ArtLibrary& art, int index);

@@ -139,11 +139,4 @@ ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run) {
     return result;
 }
 
-int PoseIndexAt(const RunRecord& run, float time) {
-    if (run.poses.empty()) return -1;
-    const auto it = std::upper_bound(run.poseTimes.begin(), run.poseTimes.end(), time);
-    if (it == run.poseTimes.begin()) return 0;
-    return static_cast<int>(it - run.poseTimes.begin()) - 1;
-}
-
 }  // namespace dw

@@ -26,8 +26,4 @@ struct ReplayResult {
 /// Plays `run` again. `assets` must outlive the call.
 ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run);
 
-/// Index of the pose a ghost shows at run time `time`: the last pose recorded at or
-/// before it (0 before the first); -1 when the run has none.
-int PoseIndexAt(const RunRecord& run, float time);
-
 }  // namespace dw
