@@ -17,7 +17,8 @@ namespace dw {
 SceneTable MakeGameScenes(const GameAssets& assets, std::shared_ptr<TrackSession> session) {
     if (!session) session = std::make_shared<TrackSession>();
     SceneTable table;
-    table.Add("MainMenu", [&assets](Scene& scene) { BuildMainMenu(scene, assets); });
+    table.Add("MainMenu",
+              [&assets, session](Scene& scene) { BuildMainMenu(scene, assets, session.get()); });
     // Hard maps at their map numbers, easy ones eight further on (high scores rely on it).
     for (Difficulty d : {Difficulty::Hard, Difficulty::Easy}) {
         for (int n = 1; n <= scenes::kMapCount; ++n) {

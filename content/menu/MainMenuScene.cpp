@@ -82,7 +82,7 @@ void AddBackKey(MenuBuild& b) {
 
 }  // namespace
 
-void BuildMainMenu(Scene& scene, const GameAssets& assets) {
+void BuildMainMenu(Scene& scene, const GameAssets& assets, TrackSession* tracks) {
     AddSoundController(scene, assets.sounds);
     AddAdsService(scene);
     AddGamesAuthentication(scene);
@@ -104,7 +104,7 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets) {
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
     ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10, true);
-    MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject()};
+    MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject(), tracks};
     BuildHome(b);
     BuildGarage(b);
     BuildMaps(b);

@@ -7,9 +7,12 @@ namespace dw {
 
 class Scene;
 struct GameAssets;
+struct TrackSession;
 
-/// `assets` (the sounds of the sound controller) must outlive the scene.
-void BuildMainMenu(Scene& scene, const GameAssets& assets);
+/// `assets` (the sounds of the sound controller) and `tracks` (the player's own track
+/// to play, for the map chooser's "My tracks" page, left out when none) must outlive the
+/// scene.
+void BuildMainMenu(Scene& scene, const GameAssets& assets, TrackSession* tracks = nullptr);
 
 /// Gear prices of cars 1 to 8 and maps 1 to 7.
 inline constexpr int kCarPrices[8] = {1500, 3000, 5000, 8000, 12000, 18000, 26000, 40000};

@@ -8,6 +8,7 @@
 #include "content/menu/MainMenuScene.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "content/menu/MyTracksPage.h"
 #include "menu/MenuManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -139,6 +140,7 @@ void BuildMaps(MenuBuild& b) {
     SceneObject* window = nullptr;
     SceneObject& panel = menu::MakePanelRoot(b.canvas, "mapsPanel", window);
     WorldChooser(b, *window);
+    if (b.tracks) BuildMyTracks(b, *window, *b.menu.scrollWorlds.get(), *b.tracks);
     AllMaps(b, *window);
     for (int world = 1; world < 5; ++world) WorldPage(b, *window, world);
     menu::CloseButton(*window);

@@ -10,6 +10,7 @@ class Scene;
 class SceneObject;
 class MenuManager;
 class MenuController;
+struct TrackSession;
 
 struct MenuBuild {
     Scene& scene;
@@ -18,6 +19,8 @@ struct MenuBuild {
     /// The main canvas and the overlay canvas drawn above it.
     SceneObject& canvas;
     SceneObject& overlay;
+    /// The player's own track in play; none in menus built without one.
+    TrackSession* tracks = nullptr;
 };
 
 /// Backdrop, car stage, map card with the difficulty switch, launch control, the side
