@@ -45,10 +45,12 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class SceneTeardown;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    int listIndex_ = -1;         // place in the engine's behaviours, or -1
 };
 
 }  // namespace dw

@@ -48,6 +48,7 @@ private:
     SceneObject* owner_ = nullptr;
     const TrackKind* trackKind_ = nullptr;
     int trackIndex_ = -1;
+    int tickerIndex_ = -1;  // place in the engine's tickers, or -1
 };
 
 }  // namespace dw

@@ -12,23 +12,6 @@
 
 namespace dw {
 
-struct Engine::SequenceEntry {
-    std::uint64_t id = 0;
-    Behaviour* owner = nullptr;
-    Sequence::Handle handle;
-    WaitKind wait = WaitKind::None;
-    double until = 0.0;
-    long long frame = 0;
-    bool running = false;
-    bool killed = false;
-
-    bool live() const { return static_cast<bool>(handle); }
-    void Free() {
-        if (handle) handle.destroy();
-        handle = {};
-    }
-};
-
 Engine::Engine(SceneTable scenes, EngineServices services)
     : table_(std::move(scenes)), services_(services) {
     random_ = std::make_unique<Random>(services_.seeds ? services_.seeds->NextSeed() : 1u);
@@ -36,12 +19,9 @@ Engine::Engine(SceneTable scenes, EngineServices services)
 }
 
 Engine::~Engine() {
-    for (auto* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (SceneObject* root : scene->roots()) DestroyTree(*root);
-    }
-    for (auto& s : sequences_) s->Free();
-    sequences_.clear();
+    for (auto* scene : {active_.get(), persistent_.get()})
+        if (scene) teardown_.DestroyScene(*scene);
+    sequences_.Clear();
     active_.reset();
     persistent_.reset();
 }
@@ -136,10 +116,14 @@ void Engine::SwitchScene(int buildIndex) {
     pendingScene_.reset();
     asyncScene_.reset();
     if (active_) {
-        for (SceneObject* root : active_->roots()) DestroyTree(*root);
+        teardown_.DestroyScene(*active_);
         active_.reset();
     }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    // Loads may follow each other with no frame between: what the old scene left in the
+    // engine's lists goes now, so a load costs the same the hundredth time as the first.
+    teardown_.ForgetGone();
+    CompactLists();
+    sequences_.Compact();
     active_ = std::make_unique<Scene>(*this, table_.NameOf(buildIndex), buildIndex);
     ++wakeSuspended_;
     if (const auto& build = table_.BuilderOf(buildIndex)) build(*active_);
@@ -176,16 +160,11 @@ SceneObject& Engine::Instantiate(const ObjectTemplate& tmpl, Vec3 position, floa
 void Engine::Destroy(SceneObject* object, float delay) {
     if (!object || !object->alive()) return;
     if (delay > 0.f) {
-        delayedDestroys_.push_back({Ref<SceneObject>(object), time_.time + delay});
+        teardown_.RequestAt(*object, time_.time + delay);
         return;
     }
     if (object->destroyPending_) return;
-    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-        o.destroyPending_ = true;
-        for (SceneObject* c : o.children()) mark(*c);
-    };
-    mark(*object);
-    pendingDestroy_.push_back(object);
+    teardown_.Request(*object);
 }
 
 void Engine::ForEachObject(const std::function<void(SceneObject&)>& fn) const {
@@ -237,19 +216,42 @@ SceneObject* Engine::FindPath(std::string_view path) const {
     return nullptr;
 }
 
-void Engine::AddTicker(Component* component) { tickers_.push_back(component); }
+void Engine::AddTicker(Component* component) {
+    if (component->tickerIndex_ >= 0) return;
+    component->tickerIndex_ = static_cast<int>(tickers_.size());
+    tickers_.push_back(component);
+}
 
 void Engine::RemoveTicker(Component* component) {
-    std::replace(tickers_.begin(), tickers_.end(), component, static_cast<Component*>(nullptr));
+    const int i = component->tickerIndex_;
+    if (i < 0) return;
+    tickers_[i] = nullptr;
+    component->tickerIndex_ = -1;
+    listsHaveHoles_ = true;
 }
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+void Engine::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->listIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(behaviour);
+}
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour) {
-    std::replace(behaviours_.begin(), behaviours_.end(), behaviour,
-                 static_cast<Behaviour*>(nullptr));
+    const int i = behaviour->listIndex_;
+    if (i < 0) return;
+    behaviours_[i] = nullptr;
+    behaviour->listIndex_ = -1;
+    listsHaveHoles_ = true;
+}
+
+void Engine::CompactLists() {
+    if (!listsHaveHoles_) return;
+    listsHaveHoles_ = false;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+    std::erase(tickers_, nullptr);
+    for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickerIndex_ = static_cast<int>(i);
 }
 
 void Engine::Wake(SceneObject& object) {
@@ -270,8 +272,13 @@ void Engine::ComponentActivated(Component& component) {
 }
 
 void Engine::ComponentDeactivated(Component& component) {
-    if (component.trackKind_) tracked_[component.trackKind_].Remove(component);
+    Untrack(component);
     component.OnDeactivated();
+}
+
+void Engine::Untrack(Component& component) {
+    if (component.trackKind_ && component.trackIndex_ >= 0)
+        tracked_[component.trackKind_].Remove(component);
 }
 
 const TrackedSet& Engine::Tracked(const TrackKind& kind) const { return tracked_[&kind]; }
@@ -290,7 +297,7 @@ void Engine::DeactivateTree(SceneObject& object, bool root) {
     for (size_t c = 0; c < object.components_.size(); ++c) {
         Component& comp = *object.components_[c];
         if (auto* b = dynamic_cast<Behaviour*>(&comp)) {
-            StopSequencesOf(*b);
+            sequences_.StopAllOf(*b);
             if (b->enableCalled_) {
                 b->enableCalled_ = false;
                 b->OnDisable();
@@ -302,64 +309,6 @@ void Engine::DeactivateTree(SceneObject& object, bool root) {
     for (size_t i = 0; i < object.children_.size(); ++i) DeactivateTree(*object.children_[i], false);
 }
 
-void Engine::DestroyTree(SceneObject& object) {
-    if (!object.alive()) return;
-    if (object.activeInHierarchy()) Deactivate(object);
-    if (object.parent_) {
-        auto& siblings = object.parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
-        object.parent_ = nullptr;
-    }
-    std::vector<SceneObject*> tree;
-    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
-        tree.push_back(&o);
-        o.destroyPending_ = true;
-        for (SceneObject* c : o.children_) collect(*c);
-    };
-    collect(object);
-    for (SceneObject* o : tree) {
-        for (auto& comp : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
-                StopSequencesOf(*b);
-                if (b->awoken_) b->OnDestroy();
-                UnregisterBehaviour(b);
-            } else {
-                if (comp->trackKind_) tracked_[comp->trackKind_].Remove(*comp);
-                comp->OnComponentDestroyed();
-            }
-            RemoveTicker(comp.get());
-        }
-    }
-    for (SceneObject* o : tree) {
-        for (auto& comp : o->components_) comp->Invalidate();
-        o->Invalidate();
-    }
-}
-
-void Engine::FlushDestroyed() {
-    for (auto& d : delayedDestroys_)
-        if (d.object && time_.time >= d.at) {
-            Destroy(d.object.get());
-            d.object.reset();
-        }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
-    bool any = false;
-    while (!pendingDestroy_.empty()) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (SceneObject* o : batch) {
-            DestroyTree(*o);
-            any = true;
-        }
-    }
-    if (any) {
-        if (active_) active_->RemoveDestroyed();
-        persistent_->RemoveDestroyed();
-    }
-    std::erase(behaviours_, nullptr);
-    std::erase(tickers_, nullptr);
-}
-
 // ---------------------------------------------------------------- sequences
 
 SequenceHandle Engine::StartSequence(Behaviour& owner, Sequence sequence) {
@@ -369,90 +318,14 @@ SequenceHandle Engine::StartSequence(Behaviour& owner, Sequence sequence) {
                    "' is inactive");
         return {};
     }
-    auto entry = std::make_unique<SequenceEntry>();
-    entry->id = nextSequenceId_++;
-    entry->owner = &owner;
-    entry->handle = sequence.Release();
-    const SequenceHandle handle{entry->id};
-    SequenceEntry* e = entry.get();
-    sequences_.push_back(std::move(entry));
-    // Runs at once up to its first wait.
-    e->running = true;
-    e->handle.resume();
-    e->running = false;
-    if (e->handle.done() || e->killed) {
-        e->Free();
-    } else {
-        auto& p = e->handle.promise();
-        e->wait = p.wait;
-        e->frame = time_.frameCount;
-        e->until = p.wait == WaitKind::RealSeconds ? time_.realtimeSinceStartup + p.seconds
-                                                   : time_.time + p.seconds;
-    }
-    return handle;
+    return sequences_.Start(owner, std::move(sequence), time_);
 }
 
-void Engine::StopSequence(SequenceHandle handle) {
-    if (!handle) return;
-    for (auto& e : sequences_) {
-        if (e->id != handle.id || !e->live()) continue;
-        if (e->running)
-            e->killed = true;
-        else
-            e->Free();
-        return;
-    }
-}
+void Engine::StopSequence(SequenceHandle handle) { sequences_.Stop(handle); }
 
-void Engine::StopSequencesOf(const Behaviour& owner) {
-    for (auto& e : sequences_) {
-        if (e->owner != &owner || !e->live()) continue;
-        if (e->running)
-            e->killed = true;
-        else
-            e->Free();
-    }
-}
+void Engine::StopSequencesOf(const Behaviour& owner) { sequences_.StopAllOf(owner); }
 
-int Engine::runningSequenceCount() const {
-    return static_cast<int>(
-        std::count_if(sequences_.begin(), sequences_.end(), [](const auto& e) { return e->live(); }));
-}
-
-void Engine::ResumeSequences(bool endOfFrame) {
-    const size_t n = sequences_.size();
-    for (size_t i = 0; i < n; ++i) {
-        SequenceEntry* e = sequences_[i].get();
-        if (!e->live()) continue;
-        bool due = false;
-        if (endOfFrame) {
-            due = e->wait == WaitKind::EndOfFrame;
-        } else if (time_.frameCount > e->frame) {
-            switch (e->wait) {
-                case WaitKind::NextFrame:
-                case WaitKind::None: due = true; break;
-                case WaitKind::GameSeconds: due = time_.time >= e->until; break;
-                case WaitKind::RealSeconds: due = time_.realtimeSinceStartup >= e->until; break;
-                case WaitKind::EndOfFrame: break;
-            }
-        }
-        if (!due) continue;
-        e->running = true;
-        e->handle.resume();
-        e = sequences_[i].get();
-        e->running = false;
-        if (e->handle.done() || e->killed) {
-            e->Free();
-            continue;
-        }
-        auto& p = e->handle.promise();
-        e->wait = p.wait;
-        e->frame = time_.frameCount;
-        e->until = p.wait == WaitKind::RealSeconds ? time_.realtimeSinceStartup + p.seconds
-                                                   : time_.time + p.seconds;
-    }
-    std::erase_if(sequences_, [](const auto& e) { return !e->live(); });
-}
+int Engine::runningSequenceCount() const { return sequences_.running(); }
 
 // ---------------------------------------------------------------- the frame
 
@@ -519,15 +392,19 @@ void Engine::Frame(float realDelta) {
     RunStarts();                                                                 // 2
     RunFixedSteps();                                                             // 3
     ForBehaviours([](Behaviour& b) { b.Update(); });                             // 4
-    ResumeSequences(false);                                                      // 5
+    sequences_.Resume(false, time_);                                             // 5
     ForBehaviours([](Behaviour& b) { b.LateUpdate(); });                         // 6
     for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
         Component* c = tickers_[i];
         if (c && c->alive() && c->gameObject().activeInHierarchy()) c->Tick(time_);
     }
     for (FrameSystem* s : std::vector(systems_)) s->OnRender(*this);           // 7
-    ResumeSequences(true);                                                       // 8
-    FlushDestroyed();
+    sequences_.Resume(true, time_);                                              // 8
+    if (teardown_.Flush(time_.time)) {
+        if (active_) active_->RemoveDestroyed();
+        persistent_->RemoveDestroyed();
+    }
+    CompactLists();
     if (pendingScene_) {
         SwitchScene(*pendingScene_);
     } else if (asyncScene_ && time_.frameCount > asyncRequestedFrame_) {

@@ -29,7 +29,9 @@
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneTable.h"
+#include "platform/core/SceneTeardown.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SequenceScheduler.h"
 #include "platform/core/Time.h"
 #include "platform/core/TrackedSet.h"
 #include "platform/input/Input.h"
@@ -199,15 +201,15 @@ class Engine {
     void ComponentDeactivated(Component& component);
 
   private:
-    struct SequenceEntry;
+    friend class SceneTeardown;
     void RunStarts();
     void RunFixedSteps();
     void ForBehaviours(const std::function<void(Behaviour&)>& fn, bool startedOnly = true);
-    void ResumeSequences(bool endOfFrame);
-    void FlushDestroyed();
-    void DestroyTree(SceneObject& object);
     void SwitchScene(int buildIndex);
     void DeactivateTree(SceneObject& object, bool root);
+    void Untrack(Component& component);
+    /// Drops the places of removed behaviours and tickers (never inside a walk of them).
+    void CompactLists();
 
     SceneTable table_;
     EngineServices services_;
@@ -219,17 +221,13 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<FrameSystem*> systems_;
+    // In registration order; a removed one leaves an empty place until CompactLists.
     std::vector<Behaviour*> behaviours_;
     std::vector<Component*> tickers_;
+    bool listsHaveHoles_ = false;
     mutable std::unordered_map<const TrackKind*, TrackedSet> tracked_;
-    std::vector<std::unique_ptr<SequenceEntry>> sequences_;
-    std::uint64_t nextSequenceId_ = 1;
-    struct DelayedDestroy {
-        Ref<SceneObject> object;
-        double at;
-    };
-    std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<SceneObject*> pendingDestroy_;
+    SequenceScheduler sequences_;
+    SceneTeardown teardown_{*this};
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoaded_;
     int nextSceneLoadedId_ = 1;
     std::optional<int> pendingScene_;

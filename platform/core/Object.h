@@ -22,6 +22,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class SceneTeardown;
     template <class T>
     friend class Ref;
     std::shared_ptr<Object*> cell_;

@@ -110,6 +110,7 @@ public:
 private:
     friend class Scene;
     friend class Engine;
+    friend class SceneTeardown;
     explicit SceneObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);

@@ -43,12 +43,20 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Normally the scene has destroyed every component first; whatever is left (an
-    // object moved to another scene) lets go of its Box2D pointers before they die.
+    // Whatever is left (an object moved to another scene) lets go of its Box2D pointers
+    // before they die.
+    LetGo();
+    world_->SetDestructionListener(nullptr);
+}
+
+void PhysicsWorld::LetGo() {
     for (Collider2D* c : colliders_) c->Orphan();
     for (Rigidbody2D* b : bodies_) b->Orphan();
     for (WheelJoint2D* j : joints_) j->Orphan();
-    world_->SetDestructionListener(nullptr);
+    colliders_.clear();
+    outlines_.clear();
+    bodies_.clear();
+    joints_.clear();
 }
 
 Vec2 PhysicsWorld::gravity() const {

@@ -76,6 +76,12 @@ class PhysicsWorld {
     Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::Everything(),
                               bool hitTriggers = false) const;
 
+    /// The scene is going: every component lets go of its Box2D pointers at once, so the
+    /// world is freed in one piece with the scene instead of fixture by fixture (which,
+    /// for a world never stepped, costs Box2D a scan of every new proxy per fixture).
+    /// Queries still work; nothing is simulated or rebuilt in this world afterwards.
+    void LetGo();
+
     // --- used by the physics components (engine internals) ---
     b2World& world() { return *world_; }
     const b2World& world() const { return *world_; }

@@ -38,7 +38,7 @@ void WheelJoint2D::OnDeactivated() {
     if (!active_) return;
     active_ = false;
     Destroy();
-    world_->UnregisterJoint(*this);
+    if (world_) world_->UnregisterJoint(*this);  // none once its world let go
 }
 
 void WheelJoint2D::OnComponentDestroyed() {
