@@ -146,10 +146,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const GameAssets& assets,
-                                                   bool headless) {
+                                                   bool headless, bool vsync) {
     std::unique_ptr<SdlWindow> window;
     if (!headless) {
-        window = SdlWindow::Open(WindowOptions{}, engine.input());
+        WindowOptions options;
+        options.vsync = vsync;
+        window = SdlWindow::Open(options, engine.input());
         if (!window) return nullptr;
     }
     return std::make_unique<GamePresentation>(engine, assets, std::move(window));

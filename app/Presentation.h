@@ -20,9 +20,10 @@ class UiSystem;
 class Presentation {
 public:
     /// Opens the window and sound device (or their null twins when `headless`).
-    /// Returns nullptr when a window was asked for and none can be opened.
+    /// Returns nullptr when a window was asked for and none can be opened. Benchmarks turn
+    /// `vsync` off to time whole frames.
     static std::unique_ptr<Presentation> Create(Engine& engine, const GameAssets& assets,
-                                                bool headless);
+                                                bool headless, bool vsync = true);
     virtual ~Presentation() = default;
 
     /// Between frames: window events into the engine's input.

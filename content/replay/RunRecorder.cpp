@@ -27,17 +27,6 @@ BodyPose PoseOf(const Rigidbody2D* body) {
     return {p.x, p.y, body->rotation()};
 }
 
-CarPose PoseOfCar(SceneObject& car) {
-    CarPose pose;
-    pose.body[0] = PoseOf(car.GetComponent<Rigidbody2D>());
-    if (auto* c = car.GetComponent<CarController>()) {
-        if (auto* back = c->wheelJoint2DBack.get()) pose.body[1] = PoseOf(back->connectedBody());
-        if (auto* front = c->wheelJoint2DFront.get())
-            pose.body[2] = PoseOf(front->connectedBody());
-    }
-    return pose;
-}
-
 bool Shown(const Ref<SceneObject>& panel) { return panel && panel->activeSelf(); }
 
 // Which map a scene is: 1..8 and the difficulty, or nothing for other scenes.
@@ -105,6 +94,14 @@ void RunRecorder::Begin(Scene& scene) {
     gears_ = run_->startGears;
     screen_ = {};
 
+    run_->frameTimes.reserve(1 << 13);
+    run_->poses.reserve(1 << 13);
+    run_->poseTimes.reserve(1 << 13);
+    level_.reset();
+    car_.reset();
+    score_.reset();
+    for (auto& b : bodies_) b.reset();
+
     SceneObject& probe = scene.CreateObject("RunRecorderProbe");
     probe.AddComponent<FixedStepProbe>().onStep = [this] { Sample(); };
 }
@@ -113,34 +110,56 @@ void RunRecorder::Event(RunEvent::Kind kind, int value) {
     run_->events.push_back({run_->outcome.frames, kind, value});
 }
 
+void RunRecorder::Find() {
+    // The level's car and score keeper, looked up once a run (and again after a loss).
+    LevelController* level = LevelController::_instance.get();
+    level_ = level;
+    SceneObject* car = level ? level->player.get() : nullptr;
+    car_ = car;
+    if (car) {
+        bodies_[0] = car->GetComponent<Rigidbody2D>();
+        if (auto* c = car->GetComponent<CarController>()) {
+            if (auto* back = c->wheelJoint2DBack.get()) bodies_[1] = back->connectedBody();
+            if (auto* front = c->wheelJoint2DFront.get()) bodies_[2] = front->connectedBody();
+        }
+    }
+    score_ = level && level->gameController
+                 ? level->gameController->GetComponent<ScoreController>()
+                 : nullptr;
+}
+
+CarPose RunRecorder::Pose() const {
+    CarPose pose;
+    for (int i = 0; i < 3; ++i) pose.body[i] = PoseOf(bodies_[i].get());
+    return pose;
+}
+
 void RunRecorder::Sample() {
     if (!run_ || complete_) return;
-    LevelController* level = LevelController::_instance.get();
-    SceneObject* car = level ? level->player.get() : nullptr;
-    if (!car || !car->activeInHierarchy()) return;
-    run_->poses.push_back(PoseOfCar(*car));
-    const auto* score =
-        level->gameController ? level->gameController->GetComponent<ScoreController>() : nullptr;
-    run_->poseTimes.push_back(score ? score->time : 0.f);
+    if (!level_ || !car_) Find();
+    if (!car_ || !car_->activeInHierarchy()) return;
+    run_->poses.push_back(Pose());
+    run_->poseTimes.push_back(score_ ? score_->time : 0.f);
 }
 
 void RunRecorder::Observe() {
     if (!run_ || complete_) return;
-    LevelController* level = LevelController::_instance.get();
+    if (!level_ || !car_) Find();
+    LevelController* level = level_.get();
     if (!level) return;
     RunOutcome& o = run_->outcome;
     o.frames = frame_;
-    SceneObject* car = level->player.get();
+    SceneObject* car = car_.get();
     const bool carOn = car && car->activeInHierarchy();
-    if (car) o.finalPose = PoseOfCar(*car);
-    if (const auto* score = level->gameController
-                                ? level->gameController->GetComponent<ScoreController>()
-                                : nullptr) {
+    if (car) o.finalPose = Pose();
+    if (const ScoreController* score = score_.get()) {
         o.score = static_cast<int>(std::lround(score->finalScore));
         o.time = score->time;
         o.distance = score->distance;
     }
-    const int gears = engine_.store().GetInt(keys::kCurrentMoney);
+    // The balance only matters when the car comes back: paid or not.
+    const bool back = !carOn_ && carOn;
+    const int gears = back ? engine_.store().GetInt(keys::kCurrentMoney) : gears_;
     if (level->watchable != watchable_) {
         watchable_ = level->watchable;
         Event(RunEvent::Kind::Watchable, watchable_ ? 1 : 0);
@@ -154,10 +173,12 @@ void RunRecorder::Observe() {
     const bool gameOver = Shown(level->gameOverPanel), offer = Shown(level->watchAdPanel);
     // Game over straight after a crash needs no choice; after the offer it was turned down.
     if (gameOver && !gameOver_ && offer_) Event(RunEvent::Kind::Skip);
-    carOn_ = carOn;
     gameOver_ = gameOver;
     offer_ = offer;
-    gears_ = gears;
+    // The balance when the car went off: a continue that took gears was paid.
+    if (carOn_ && !carOn) gears_ = engine_.store().GetInt(keys::kCurrentMoney);
+    if (back) gears_ = gears;
+    carOn_ = carOn;
     if (Shown(level->mapFinishPanel)) {
         o.finished = true;
         Event(RunEvent::Kind::Finish);

@@ -13,10 +13,15 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 #include "state/RunRecord.h"
 
 namespace dw {
 
+class CarController;
+class LevelController;
+class Rigidbody2D;
+class ScoreController;
 class SceneObject;
 
 class RunRecorder : public FrameSystem {
@@ -58,6 +63,8 @@ class RunRecorder : public FrameSystem {
     void Begin(Scene& scene);
     void End();
     std::optional<RunRecord> Take();
+    void Find();
+    CarPose Pose() const;
     void Sample();
     void Event(RunEvent::Kind kind, int value = 0);
 
@@ -74,6 +81,10 @@ class RunRecorder : public FrameSystem {
     bool watchable_ = false;
     int gears_ = 0;
     Vec2 screen_{};
+    Ref<LevelController> level_;
+    Ref<SceneObject> car_;
+    Ref<ScoreController> score_;
+    Ref<Rigidbody2D> bodies_[3];
 };
 
 }  // namespace dw
