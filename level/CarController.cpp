@@ -20,6 +20,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -170,10 +171,10 @@ void CarController::Crash() {
     SoundController* sound = SoundController::Instance();
     if (sound) sound->PlaySound(sound->gameOverSound.get());
     Store& store = e.store();
-    store.SetInt(keys::kFlipsOnRoof, store.GetInt(keys::kFlipsOnRoof) + 1);
+    store.SetInt(keys::kFlipsOnRoof, SaturatingAdd(store.GetInt(keys::kFlipsOnRoof), 1));
     store.Save();
     gameObject().SetActive(false);
-    store.SetInt(keys::kCurrentMoney, store.GetInt(keys::kCurrentMoney) + 1);
+    store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), 1));
     if (auto* levelController = ComponentOn<LevelController>(gameController))
         levelController->ShowGameOverPanel();
     if (sound && sound->engineSound) sound->engineSound->SetVolume(0.f);

@@ -21,6 +21,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -75,7 +76,7 @@ void CarController::CollectCoin(SceneObject& coinObject) {
     Play(&SoundController::coinSound);
     auto* coins = ComponentOn<CoinController>(gameController);
     if (coins) {
-        coins->currentCoins += value;
+        coins->currentCoins = SaturatingAdd(coins->currentCoins, value);
         coins->SpawVfx(at);
     }
     auto* scoreController = ComponentOn<ScoreController>(gameController);
@@ -84,7 +85,7 @@ void CarController::CollectCoin(SceneObject& coinObject) {
     const int shown = scoreController && scoreController->moneyText
                           ? ParseGears(scoreController->moneyText->text())
                           : store.GetInt(keys::kCurrentMoney);
-    store.SetInt(keys::kCurrentMoney, shown + value);
+    store.SetInt(keys::kCurrentMoney, SaturatingAdd(shown, value));
     store.Save();
     engine().Destroy(coinObject.parent() ? coinObject.parent() : &coinObject);
 }

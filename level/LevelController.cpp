@@ -19,6 +19,7 @@
 #include "services/Ads.h"
 #include "services/RateUsController.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 
@@ -165,10 +166,10 @@ void LevelController::AdWatchAndRetry() {
         return;
     }
     Store& store = engine().store();
-    store.SetInt(keys::kCurrentMoney, store.GetInt(keys::kCurrentMoney) - price);
+    store.SetInt(keys::kCurrentMoney, SaturatingSub(store.GetInt(keys::kCurrentMoney), price));
     store.Save();
     ReturnToLastCheckPoint();
-    price = price <= 100 ? 500 : price * 2;
+    price = price <= 100 ? 500 : SaturatingAdd(price, price);
     SetText(PriceText(watchAdPanel), std::to_string(price));
 }
 
@@ -202,9 +203,9 @@ void LevelController::ShowMapFinishPanel() {
         SceneObject* results = ContainerChild(mapFinishPanel, 1);
         SetText(
             results ? results->GetChild(0) : nullptr,
-            "GEARS:         " + std::to_string(store.GetInt(keys::kCurrentMoney) - currentGears));
+            "GEARS:         " + std::to_string(SaturatingSub(store.GetInt(keys::kCurrentMoney), currentGears)));
         SetText(results ? results->GetChild(1) : nullptr,
-                "Oil:             " + std::to_string(store.GetInt(keys::kTotalOil) - currentOil));
+                "Oil:             " + std::to_string(SaturatingSub(store.GetInt(keys::kTotalOil), currentOil)));
         SetActive(ContainerChild(mapFinishPanel, 2), false);
         if (rateUs) rateUs->OpenChallange();
     } else {

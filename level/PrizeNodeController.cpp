@@ -7,6 +7,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 
@@ -17,9 +18,9 @@ void PrizeNodeController::Awake() {
 
 void PrizeNodeController::AddResources() {
     Store& store = engine().store();
-    if (gears != 0) store.SetInt(keys::kCurrentMoney, store.GetInt(keys::kCurrentMoney) + gears);
+    if (gears != 0) store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), gears));
     if (moneyText) moneyText->SetText(std::to_string(store.GetInt(keys::kCurrentMoney)));
-    if (oil != 0) store.SetInt(keys::kTotalOil, store.GetInt(keys::kTotalOil) + oil);
+    if (oil != 0) store.SetInt(keys::kTotalOil, SaturatingAdd(store.GetInt(keys::kTotalOil), oil));
     store.Save();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw::runscore {
 
@@ -19,7 +20,7 @@ float FinalScore(float timerScore, float coinScore, float distance) {
 }
 
 int ScoreBonusGears(float finalScore) {
-    return static_cast<int>(std::floor(finalScore / 20.f));
+    return SaturatingFloor(finalScore / 20.f);
 }
 
 float TripsAroundTheWorld(float totalDistance) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -86,7 +87,8 @@ void ScoreController::SaveStats() {
         gameController ? gameController->GetComponent<CoinController>() : nullptr;
     const int coins = coinController ? coinController->coins : 0;
     store.SetInt(keys::kCurrentMoney,
-                 store.GetInt(keys::kCurrentMoney) + coins + runscore::ScoreBonusGears(finalScore));
+                 ClampToInt(int64_t{store.GetInt(keys::kCurrentMoney)} + coins +
+                            runscore::ScoreBonusGears(finalScore)));
     store.SetFloat(keys::kTotalScoreAccumulated,
                    store.GetFloat(keys::kTotalScoreAccumulated) + finalScore);
     store.SetFloat(keys::kTotalDistanceDriven,

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -56,8 +57,8 @@ void MenuManager::OnClickOil(int i) {
     const OilOffer offer = kOilOffers[i];
     const int oilLeft = store.GetInt(keys::kTotalOil);
     if (oilLeft < offer.oil) return;
-    store.SetInt(keys::kTotalOil, oilLeft - offer.oil);
-    store.SetInt(keys::kCurrentMoney, store.GetInt(keys::kCurrentMoney) + offer.gears);
+    store.SetInt(keys::kTotalOil, SaturatingSub(oilLeft, offer.oil));
+    store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), offer.gears));
     store.Save();
     ShowBalances();
 }
@@ -65,7 +66,7 @@ void MenuManager::OnClickOil(int i) {
 void MenuManager::Remove1Oil() {
     Store& store = engine().store();
     // No lower bound: a launch is never refused for lack of oil.
-    const int left = store.GetInt(keys::kTotalOil) - 1;
+    const int left = SaturatingSub(store.GetInt(keys::kTotalOil), 1);
     store.SetInt(keys::kTotalOil, left);
     if (oil) oil->SetText(std::to_string(left));
 }

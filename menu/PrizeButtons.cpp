@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 
@@ -23,13 +24,13 @@ void PrizeButtons::Start() {
 
 void PrizeButtons::AddGears() {
     Store& store = engine().store();
-    const int gears = store.GetInt(keys::kCurrentMoney) + gearAmmount;
+    const int gears = SaturatingAdd(store.GetInt(keys::kCurrentMoney), gearAmmount);
     store.SetInt(keys::kCurrentMoney, gears);
     MenuManager* menu = nullptr;
     if (SceneObject* holder = engine().FindWithTag("MainMenu"))
         menu = holder->GetComponent<MenuManager>();
     if (oilAmmount != 0) {
-        const int oil = store.GetInt(keys::kTotalOil) + oilAmmount;
+        const int oil = SaturatingAdd(store.GetInt(keys::kTotalOil), oilAmmount);
         store.SetInt(keys::kTotalOil, oil);
         if (menu && menu->money) menu->money->SetText(std::to_string(gears));
         if (menu && menu->oil) menu->oil->SetText(std::to_string(oil));

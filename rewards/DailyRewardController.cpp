@@ -12,6 +12,7 @@
 #include "rewards/MobileNotifications.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -83,8 +84,8 @@ void DailyRewardController::OnClick(int day) {
     canUserGetGift = false;
 
     Store& store = engine().store();
-    const int gears = store.GetInt(keys::kCurrentMoney) + items[day].coins;
-    const int oil = store.GetInt(keys::kTotalOil) + items[day].oil;
+    const int gears = SaturatingAdd(store.GetInt(keys::kCurrentMoney), items[day].coins);
+    const int oil = SaturatingAdd(store.GetInt(keys::kTotalOil), items[day].oil);
     store.SetInt(keys::kCurrentMoney, gears);
     store.SetInt(keys::kTotalOil, oil);
     if (gearText) gearText->SetText(std::to_string(gears));

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/Saturating.h"
 
 namespace dw {
 
@@ -51,7 +52,7 @@ void FortuneWheelController::TurnWheel() {
     const float a = _angles[engine().random().Range(0, static_cast<int>(_angles.size()))];
     _isSpinning = true;
     PreviousMoney = CurrentMoney;
-    CurrentMoney -= TurnCost;
+    CurrentMoney = SaturatingSub(CurrentMoney, TurnCost);
     _finalAngle = -(a + 1800.f);
     ShowDelta("-" + std::to_string(TurnCost));
     StartSequence(HideDelta());
@@ -86,7 +87,7 @@ void FortuneWheelController::WheelAngle() {
 }
 
 void FortuneWheelController::RewardMoney(int awardMoney) {
-    CurrentMoney += awardMoney;
+    CurrentMoney = SaturatingAdd(CurrentMoney, awardMoney);
     ShowDelta("+" + std::to_string(awardMoney));
     StartSequence(UpdateMoneyAmount());
 }

@@ -13,6 +13,7 @@
 #include "rewards/MobileNotifications.h"
 #include "rewards/PointerController.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 #include "state/TickCount.h"
 
 namespace dw {
@@ -84,8 +85,8 @@ void SpinnerWheelController::PayPrize() {
     const auto prize = prizes.find(name);
     if (prize == prizes.end()) return;
     Store& store = engine().store();
-    const int gears = store.GetInt(keys::kCurrentMoney) + prize->second.coins;
-    const int oil = store.GetInt(keys::kTotalOil) + prize->second.oil;
+    const int gears = SaturatingAdd(store.GetInt(keys::kCurrentMoney), prize->second.coins);
+    const int oil = SaturatingAdd(store.GetInt(keys::kTotalOil), prize->second.oil);
     store.SetInt(keys::kCurrentMoney, gears);
     store.SetInt(keys::kTotalOil, oil);
     store.Save();

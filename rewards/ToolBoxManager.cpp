@@ -15,6 +15,7 @@
 #include "services/AdRewards.h"
 #include "services/Ads.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 #include "state/TickCount.h"
 
 namespace dw {
@@ -204,8 +205,9 @@ void ToolBoxManager::OpenNow() {
         Log::Info("NeMa se, moRa da se beRe jos kartOn");
         return;
     }
-    store.SetInt(keys::kTotalOil, oil - cost);
-    SetText(oilText, std::to_string(oil - cost));
+    const int oilLeft = SaturatingSub(oil, cost);
+    store.SetInt(keys::kTotalOil, oilLeft);
+    SetText(oilText, std::to_string(oilLeft));
     SetActive(StartUnlocking, false);
     chestReadyToOpen[n - 1] = true;
     OpenChest(n);
@@ -231,9 +233,9 @@ void ToolBoxManager::OpenChest(int slotId) {
     const int gears = store.GetInt(keys::kCurrentMoney);
     const int centre = static_cast<size_t>(i) < gearRewards.size() ? gearRewards[i] : 0;
     Random random(engine().seeds().NextSeed());
-    const int reward = random.Range(centre - 500, centre + 500);
+    const int reward = random.Range(SaturatingSub(centre, 500), SaturatingAdd(centre, 500));
     SetText(rewardText, "You got " + std::to_string(reward) + " gear!");
-    store.SetInt(keys::kCurrentMoney, gears + reward);
+    store.SetInt(keys::kCurrentMoney, SaturatingAdd(gears, reward));
     store.Save();
 
     StopSequence(timers_[i]);
@@ -271,7 +273,7 @@ void ToolBoxManager::OnReward() {
     const int n = slotActive;
     if (!ValidSlot(n) || !chestIsBeingOpened[n - 1]) return;
     Store& store = engine().store();
-    store.SetInt(keys::WatchAd(n), store.GetInt(keys::WatchAd(n)) + 1);
+    store.SetInt(keys::WatchAd(n), SaturatingAdd(store.GetInt(keys::WatchAd(n)), 1));
     const std::optional<int64_t> start = StartTicks(n);
     const TimeSpan elapsed = Elapsed(n).value_or(TimeSpan{});
     if (elapsed.TotalHours() + 1.0 >= Hours(n)) {

@@ -8,6 +8,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Saturating.h"
 
 namespace dw {
 namespace {
@@ -19,7 +20,8 @@ constexpr int kFreePlays = 3;
 void DailyPlaysText::Update() {
     auto* text = GetComponent<ui::Text>();
     if (!text) return;
-    const int left = std::max(0, kFreePlays - engine().store().GetInt(keys::kMiniGameCount));
+    const int left =
+        std::max(0, SaturatingSub(kFreePlays, engine().store().GetInt(keys::kMiniGameCount)));
     // Text widgets render again only when their text changes.
     if (left == 0)
         text->SetText("Free plays used");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "FixtureLevel.h"
 #include "level/BoostConsumable.h"
 #include "level/Destroyer.h"
@@ -55,6 +57,16 @@ TEST(CarContacts, CoinPaysHudBalancePlusValueOnceAndGoesWithItsHolder) {
     EXPECT_EQ(c.coins().coins, 5);
     EXPECT_EQ(c.coins().coinsScore->text(), "Gears: 5");
     EXPECT_EQ(c.score().coinsValue->text(), "Coins value: 10");
+}
+
+TEST(CarContacts, CoinAtAFullPurseKeepsItFullAndSavesWhatIsShown) {
+    Contacts c;
+    c.store().SetInt(keys::kCurrentMoney, INT_MAX);
+    c.h->Frames(1, kStepFrame);
+    c.DriveTo(2.f, 1);
+    EXPECT_EQ(c.store().GetInt(keys::kCurrentMoney), INT_MAX);
+    c.h->Frames(1, kStepFrame);
+    EXPECT_EQ(c.score().moneyText->text(), "2147483647");
 }
 
 TEST(CarContacts, CheckpointMovesRespawnAndPlaysBannerEveryTime) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,21 @@ TEST(DailyScenario, AFourthPlayBoughtWithAnAdvertisementLoadsTheChallenge) {
     EXPECT_EQ(m.scene(), "Daily3");
     EXPECT_EQ(m.store->GetInt(keys::kMiniGameCount), 3);
     EXPECT_FALSE(m.store->HasPendingChanges());
+}
+
+TEST(DailyScenario, AnExtremeStoredPlayCountIsShownWithoutWrapping) {
+    const struct {
+        int count;
+        const char* shown;
+    } cases[] = {{INT_MIN, "2147483647 free plays left"}, {INT_MAX, "Free plays used"}};
+    for (const auto& c : cases) {
+        MenuWithAds m;
+        m.store->SetInt(keys::kFirstLaunch, 1);
+        m.store->SetString(keys::kDailyGameDate, "12/23/2026 00:00:00");
+        m.store->SetInt(keys::kMiniGameCount, c.count);
+        m.LoadMenu();
+        EXPECT_EQ(m.TextAt(std::string(kCards) + "Plays"), c.shown) << c.count;
+    }
 }
 
 TEST(DailyScenario, TheFirstMenuVisitOfANewDaySwitchesTheChallenge) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "MenuFixture.h"
 #include "audio/SoundController.h"
 #include "platform/audio/AudioListener.h"
@@ -280,6 +282,13 @@ TEST_F(MenuTest, PrizeButtonsGrantAtEveryClickWithoutSaving) {
     ASSERT_TRUE(f.Click("Canvas/shopPanel/Window/Barrel/Take"));
     EXPECT_EQ(store().GetInt(keys::kTotalOil), 10);
     EXPECT_EQ(menu().oil->text(), "10");
+}
+
+TEST_F(MenuTest, LaunchAtTheLowestOilStaysAtTheLowest) {
+    store().SetInt(keys::kTotalOil, INT_MIN);
+    menu().Remove1Oil();
+    EXPECT_EQ(store().GetInt(keys::kTotalOil), INT_MIN);
+    EXPECT_EQ(menu().oil->text(), "-2147483648");
 }
 
 TEST_F(MenuTest, QuitSavesThroughTheOrderlyEnd) {
