@@ -36,8 +36,8 @@ struct Style {
     std::vector<float> sizes;
 };
 
-// Applies the tag inside the brackets to `style`; false when it is not a tag we know
-// (or closes something not open), so the caller keeps it as text.
+// Applies the tag inside the brackets to `style`; false, with `style` untouched, when it
+// is not a tag we know (or closes something not open), so the caller keeps it as text.
 bool ApplyTag(std::string_view tag, Style& style) {
     if (tag == "b") return ++style.bold, true;
     if (tag == "i") return ++style.italic, true;
@@ -103,19 +103,20 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
             runs.push_back(current);
         current.text.clear();
     };
+    // One pass: a tag changes the style in place (ApplyTag leaves it as it was when the
+    // text is no tag), and the next '>' is looked up again only once the scan has passed
+    // it, so many open tags or stray '<' cost no more than the length of the text.
+    size_t close = text.find('>');
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
-            const size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos) {
-                Style next = style;
-                if (ApplyTag(text.substr(i + 1, close - i - 1), next)) {
-                    flush();
-                    style = std::move(next);
-                    current = RunOf(style);
-                    i = close + 1;
-                    continue;
-                }
+            if (close != std::string_view::npos && close <= i) close = text.find('>', i + 1);
+            if (close != std::string_view::npos &&
+                ApplyTag(text.substr(i + 1, close - i - 1), style)) {
+                flush();
+                current = RunOf(style);
+                i = close + 1;
+                continue;
             }
         }
         current.text += text[i++];

@@ -40,6 +40,30 @@ TEST(RichText, TagsTheGameUsesAreStrippedAndOthersKept) {
     EXPECT_EQ(runs[3].size, 10.f);
 }
 
+TEST(RichText, ManyOpenTagsAndStrayBracketsKeepTheirMeaning) {
+    // Open colours nest: the innermost one colours what follows, to the end.
+    std::string nested;
+    for (int k = 0; k < 2000; ++k) nested += k % 2 ? "<color=red>" : "<color=#0000ff>";
+    const auto runs = ui::ParseRichText(nested + "x</color>y");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "x");
+    EXPECT_EQ(runs[0].color, Color::Hex(0xff0000));
+    EXPECT_EQ(runs[1].text, "y");
+    EXPECT_EQ(runs[1].color, Color::Hex(0x0000ff));
+
+    const struct {
+        std::string in;
+        std::string plain;
+    } cases[] = {
+        {std::string(3000, '<') + "b>x", std::string(2999, '<') + "x"},
+        {"<<b>a<</b>", "<a<"},
+        {"<b <i>x</i>>", "<b x>"},
+        {"x<b", "x<b"},
+        {"</color><color=red>", "</color>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::StripRichText(c.in), c.plain) << c.in.substr(0, 20);
+}
+
 class TextRendering : public ::testing::Test {
   protected:
     TextRendering()
