@@ -3,6 +3,10 @@
 // down in random steps until it has practically stopped (below 1 degree a second). It
 // then stops, and the prize the pointer names is paid into the balances. One spin a
 // calendar day, kept by "spinWheelButton"; the panel says when the next one comes.
+//
+// A started spin always pays exactly once. When the panel is hidden, the menu left or the
+// game quit before the wheel has stopped, the rest of the slow-down is played out at once,
+// step for step as the wheel would have turned, and the sector it stops on is paid.
 
 #include <map>
 #include <string>
@@ -10,6 +14,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "rewards/DailyRewardItem.h"
 
 namespace dw {
@@ -54,8 +59,9 @@ class SpinnerWheelController : public Behaviour {
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
 
     void StartWheelSpin();
     void SlowDownSpin();
@@ -64,8 +70,19 @@ class SpinnerWheelController : public Behaviour {
     /// Whether today's spin has not been used yet.
     bool CanSpinToday() const;
 
+    /// Plays the rest of a started spin out at once and pays it; `when` is for the log.
+    void SettleSpin(const char* when);
+    /// The prize sector under the pointer's centre, from the wheel's shapes and pose (so
+    /// known while the panel is hidden too); empty when there is none.
+    std::string SectorUnderPointer() const;
+
   private:
     void PayPrize();
+    void Credit(const std::string& sector);
+    /// The wheel turning for one frame of `frameTime` seconds, as Update turns it.
+    void Turn(float frameTime);
+    /// Waits for the next slow-down step drawn from the spin's own generator.
+    float NextStepWait();
     void ShowNextSpin();
 
     bool slowingDown_ = false;  // a press is being played out
@@ -74,6 +91,11 @@ class SpinnerWheelController : public Behaviour {
     bool prizeDue_ = false;
     double stoppedAtFixedTime_ = 0.0;
     SequenceHandle slowDown_;
+    // Each spin draws its slow-down steps from a generator of its own, so playing the
+    // spin out draws the very steps the wheel would have taken.
+    Random steps_{0};
+    /// Game time at which the step being waited for is taken.
+    double nextStepAt_ = 0.0;
 };
 
 }  // namespace dw

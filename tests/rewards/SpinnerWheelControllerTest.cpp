@@ -18,6 +18,7 @@
 #include "rewards/PointerController.h"
 #include "state/Keys.h"
 #include "state/TickCount.h"
+#include "support/CapturingLogSink.h"
 
 namespace dw {
 namespace {
@@ -133,6 +134,73 @@ TEST_F(SpinnerWheelTest, HidingThePanelMidSpinDoesNotLeaveTheWheelTurningForever
     EXPECT_LT(RunUntilStopped(s), 30.0);
     EXPECT_EQ(s.speenSpeed, 0.f);
 }
+
+// How a started spin can end before the wheel has stopped by itself.
+enum class Cut { Quit, HidePanel };
+
+struct CutCase {
+    double afterSeconds;
+    Cut cut;
+    const char* logged;
+};
+
+class SpinCutShort : public SpinnerWheelTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(SpinCutShort, PaysOnceThePrizeTheWheelWouldHaveStoppedOn) {
+    const CutCase& c = GetParam();
+    // The same spin, left to stop on its own.
+    test::RewardsHarness alone;
+    alone.Launch(SpinnerScene());
+    auto& left = *alone.engine->FindComponent<SpinnerWheelController>();
+    alone.Frames(5);
+    left.StartWheelSpin();
+    for (double t = 0; left.speenSpeed > 0.f && t < 60.0; t += 0.25) alone.RunFor(0.25);
+    alone.RunFor(0.25);  // paid once a step has seen the final pose
+    const std::string stoppedOn = left.pointer->PrizeTitle->text();
+    const DailyRewardItem prize = left.prizes.at(stoppedOn);
+    ASSERT_EQ(alone.store->GetInt(keys::kCurrentMoney), prize.coins);
+
+    CapturingLogSink log;
+    SpinnerWheelController& s = Launch();
+    h.Frames(5);
+    s.StartWheelSpin();
+    h.RunFor(c.afterSeconds);
+    ASSERT_EQ(h.store->GetInt(keys::kCurrentMoney), 0) << "not yet paid";
+    if (c.cut == Cut::Quit) {
+        h.Quit();
+    } else {
+        s.gameObject().parent()->parent()->SetActive(false);
+        // Physics steps round the wheel's pose a little; played out there are none.
+        EXPECT_NEAR(s.wheel->localRotation(), left.wheel->localRotation(), 0.05f);
+    }
+    EXPECT_EQ(h.store->GetInt(keys::kCurrentMoney), prize.coins);
+    EXPECT_EQ(h.store->GetInt(keys::kTotalOil), prize.oil);
+    EXPECT_FALSE(h.store->HasPendingChanges());
+    EXPECT_TRUE(log.Has(std::string("Spinner: the spin was played out ") + c.logged +
+                        "; it stops on " + stoppedOn));
+
+    // Never paid again: not by the panel, a quit, nor the next start of the game.
+    if (h.engine) {
+        s.gameObject().parent()->parent()->SetActive(true);
+        h.RunFor(2.0);
+        h.Quit();
+    }
+    h.Launch(SpinnerScene());
+    h.RunFor(2.0);
+    h.Quit();
+    EXPECT_EQ(h.store->GetInt(keys::kCurrentMoney), prize.coins);
+    EXPECT_EQ(h.store->GetInt(keys::kTotalOil), prize.oil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spinner, SpinCutShort,
+    ::testing::Values(CutCase{0.5, Cut::Quit, "at quit"}, CutCase{4.0, Cut::Quit, "at quit"},
+                      CutCase{0.5, Cut::HidePanel, "as the spinner closed"},
+                      CutCase{4.0, Cut::HidePanel, "as the spinner closed"}),
+    [](const ::testing::TestParamInfo<CutCase>& info) {
+        return std::string(info.param.cut == Cut::Quit ? "Quit" : "HidePanel") + "After" +
+               std::to_string(int(info.param.afterSeconds * 1000)) + "ms";
+    });
 
 }  // namespace
 }  // namespace dw
