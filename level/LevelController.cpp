@@ -258,6 +258,9 @@ void LevelController::Retry() {
 }
 
 void LevelController::CreditRun() {
+    // Once per run, whichever of Retry, Quit and closing the game comes first.
+    if (runCredited_) return;
+    runCredited_ = true;
     auto* score = gameController ? gameController->GetComponent<ScoreController>() : nullptr;
     if (!score) return;
     score->SaveStats();
@@ -279,6 +282,12 @@ void LevelController::Quit() {
         CreditRun();
     }
     engine().LoadSceneAsync(quitScene);
+}
+
+void LevelController::OnApplicationQuit() {
+    // The panel's buttons are the only other way the finished run is credited.
+    if (mapFinishPanel && mapFinishPanel->activeSelf() && !isChallange && !isTutorial)
+        CreditRun();
 }
 
 void LevelController::OnBack() {

@@ -56,6 +56,8 @@ class LevelController : public Behaviour {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// Closing the game while the map-finish panel is up credits the run as Quit would.
+    void OnApplicationQuit() override;
 
     // Called by the car, its contacts and the advertising service.
     void ShowGameOverPanel();
@@ -86,9 +88,11 @@ class LevelController : public Behaviour {
     /// Takes the advertising rewards meant for the running level, whichever that is when
     /// they are delivered.
     void ReceiveAdRewards();
-    // Lifetime statistics, then the map's high score or the user track's run.
+    // Lifetime statistics, then the map's high score or the user track's run; at most once
+    // per run.
     void CreditRun();
     bool finishedRun_ = false;
+    bool runCredited_ = false;
 };
 
 }  // namespace dw

@@ -214,6 +214,31 @@ TEST(LevelControllerLeave, QuitCreditsRunAndLoadsMenuOnBackDoesNot) {
     }
 }
 
+TEST(LevelControllerLeave, ClosingTheGameOnTheFinishPanelCreditsTheRunOnce) {
+    enum class Before { Nothing, Quit, Retry, GameOverPanel };
+    for (Before before : {Before::Nothing, Before::Quit, Before::Retry, Before::GameOverPanel}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        LevelHarness l;
+        l.store().SetInt(keys::kCurrentMoney, 10);
+        l.store().SetString(keys::kDifficultyMode, "hard");
+        l.Load();
+        l.score().finalScore = 45.f;
+        if (before == Before::GameOverPanel)
+            l.level().ShowGameOverPanel();
+        else
+            l.level().ShowMapFinishPanel();
+        if (before == Before::Quit) l.level().Quit();
+        if (before == Before::Retry) l.level().Retry();
+        // The window closes (or SIGTERM arrives) before the next scene is up.
+        l.engine().Shutdown();
+        const bool credited = before != Before::GameOverPanel;
+        EXPECT_EQ(l.store().GetInt(keys::kCurrentMoney), credited ? 12 : 10);
+        EXPECT_EQ(l.store().GetFloat(keys::MapHighScore(true, 1)), credited ? 45.f : 0.f);
+        EXPECT_EQ(l.store().GetFloat(keys::kTotalScoreAccumulated), credited ? 45.f : 0.f);
+        EXPECT_FALSE(l.store().HasPendingChanges());
+    }
+}
+
 TEST(LevelControllerLeave, TutorialRetryReturnsToLastCheckpointWithoutReload) {
     LevelHarness l({.tutorial = true});
     l.store().SetInt(keys::kCurrentMoney, 10);
