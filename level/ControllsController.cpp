@@ -1,9 +1,13 @@
 #include "level/ControllsController.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "level/LevelTags.h"
 #include "platform/core/Engine.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 #include "state/Keys.h"
 
 namespace dw {
@@ -21,6 +25,32 @@ void Show(SceneObject* object, bool on) {
 template <class T>
 SceneObject* ObjectOf(const Ref<T>& component) {
     return component ? &component->gameObject() : nullptr;
+}
+
+// Space kept between a moved joystick and the buttons beside it, in reference units.
+constexpr float kGap = 16.f;
+
+// Moves `joystick` sideways until it clears those of `buttons` it lies over: to their
+// right when `rightOf`, else to their left.
+void MoveClear(SceneObject* joystick, std::initializer_list<const Ref<ui::Button>*> buttons,
+               bool rightOf) {
+    auto* rect = joystick ? joystick->GetComponent<ui::UiRect>() : nullptr;
+    if (!rect) return;
+    const RectF at = rect->LocalRect();
+    float shift = 0.f;
+    for (const Ref<ui::Button>* b : buttons) {
+        auto* other = *b ? (*b)->gameObject().GetComponent<ui::UiRect>() : nullptr;
+        if (!other) continue;
+        const RectF r = other->LocalRect();
+        const bool overlap = r.x < at.x + at.w && at.x < r.x + r.w && r.y < at.y + at.h &&
+                             at.y < r.y + r.h;
+        if (!overlap) continue;
+        if (rightOf)
+            shift = std::max(shift, r.x + r.w + kGap - at.x);
+        else
+            shift = std::min(shift, r.x - kGap - (at.x + at.w));
+    }
+    rect->anchoredPosition.x += shift;
 }
 
 }  // namespace
@@ -42,7 +72,11 @@ void ControllsController::Awake() {
 
 void ControllsController::Start() {
     const int scheme = engine().store().GetInt(keys::kControllsType);
-    if (scheme != 1 && scheme != 2) return;
+    if (scheme != 1 && scheme != 2) {
+        MoveClear(rotationJoy.get(), {&rotateLeft, &rotateRight}, true);
+        MoveClear(gasJoy.get(), {&gass, &reverse}, false);
+        return;
+    }
     const bool joysticks = scheme == 1;
     Show(gasJoy.get(), joysticks);
     Show(rotationJoy.get(), joysticks);

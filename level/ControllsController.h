@@ -1,5 +1,8 @@
 #pragma once
-// Shows the widgets of the stored control scheme: 1 the two joysticks, 2 the four buttons.
+// Shows the widgets of the stored control scheme: 1 the two joysticks, 2 the four buttons,
+// any other scheme both sets. With both sets shown each joystick moves beside the buttons
+// of its job (tilt beside the tilt buttons, gas beside gas and reverse), so that every
+// control can be pressed where it is drawn.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
