@@ -29,10 +29,10 @@ void ShowUnlocked(SceneObject* entry) {
     if (auto* button = entry->GetComponent<ui::Button>()) button->interactable = true;
 }
 
-// A list shorter than the items (never written by the game) grows with locked entries.
-void SetEntry(std::vector<std::string>& list, int i) {
-    if (static_cast<int>(list.size()) <= i) list.resize(i + 1, std::string(1, '0'));
-    list[i].assign(1, '1');
+// Unlocks entry i of a list of `items` entries (fitted first, should it not be one yet).
+void SetEntry(std::vector<std::string>& list, int i, int items) {
+    if (static_cast<int>(list.size()) != items) list = FitUnlockList(std::move(list), items);
+    if (i >= 0 && i < items) list[i].assign(1, '1');
 }
 
 void ShowPicture(const Ref<ui::Button>& button, const std::string& picture) {
@@ -63,8 +63,10 @@ SceneObject* MenuManager::MapEntry(int k) const {
 
 void MenuManager::SysUnlock() {
     const Store& store = engine().store();
-    unlockedCars = SplitUnlockList(store.GetString(keys::kUnlockedCars));
-    unlockedMaps = SplitUnlockList(store.GetString(keys::kUnlockedMaps));
+    // A short, long or absent stored list (never written so by the game) is fitted to the
+    // items, so what is stored again has one entry per car and per map.
+    unlockedCars = FitUnlockList(SplitUnlockList(store.GetString(keys::kUnlockedCars)), kCarCount);
+    unlockedMaps = FitUnlockList(SplitUnlockList(store.GetString(keys::kUnlockedMaps)), kMapCount);
     // Copies: each unlock rewrites its list while we walk it.
     const std::vector<std::string> carList = unlockedCars;
     for (int k = 0; k < static_cast<int>(carList.size()); ++k)
@@ -110,13 +112,13 @@ void MenuManager::Unlock(int i, int count, const std::vector<int>& prices, bool 
 
 void MenuManager::VehicleUnlockHandler(int i) {
     ShowUnlocked(CarEntry(i));
-    SetEntry(unlockedCars, i);
+    SetEntry(unlockedCars, i, kCarCount);
     if (auto* rate = gameObject().GetComponent<RateUsController>()) rate->OpenCar();
 }
 
 void MenuManager::MapUnlockHandler(int i) {
     ShowUnlocked(MapEntry(i));
-    SetEntry(unlockedMaps, i);
+    SetEntry(unlockedMaps, i, kMapCount);
     if (auto* rate = gameObject().GetComponent<RateUsController>()) rate->OpenMap();
 }
 

@@ -21,6 +21,13 @@ std::string JoinUnlockList(const std::vector<std::string>& entries) {
     return joined;
 }
 
+std::vector<std::string> FitUnlockList(std::vector<std::string> entries, int items) {
+    if (items <= 0) return {};
+    entries.resize(static_cast<std::size_t>(items), std::string(1, '0'));
+    entries[0].assign(1, '1');
+    return entries;
+}
+
 bool IsUnlocked(const std::vector<std::string>& entries, int item) {
     return item >= 0 && static_cast<std::size_t>(item) < entries.size() && entries[item] == "1";
 }

@@ -16,6 +16,9 @@ std::vector<std::string> SplitUnlockList(std::string_view text);
 /// Joins the entries with "|" and no trailing separator. An empty result means there is
 /// nothing to write, and callers then leave the stored list alone.
 std::string JoinUnlockList(const std::vector<std::string>& entries);
+/// The list fitted to `items` entries, one per item: a short (or absent) list grows with
+/// "0" entries, entries past the last item go, and entry 0, the free item, is "1".
+std::vector<std::string> FitUnlockList(std::vector<std::string> entries, int items);
 /// Only the entry "1" unlocks; other entries and items past the end are locked.
 bool IsUnlocked(const std::vector<std::string>& entries, int item);
 

@@ -219,6 +219,35 @@ TEST_F(MenuTest, ADueReminderShowsAtMenuStartForAnOwnerOfABoughtCar) {
     EXPECT_TRUE(f.Shown("Overlay/rateUsPanel"));
 }
 
+TEST(MenuUnlocks, AShortOrAbsentListIsStoredWithOneEntryPerItem) {
+    struct Case {
+        const char* stored;  // nullptr: absent
+        const char* cars;
+        const char* maps;
+    };
+    const Case cases[] = {
+        {nullptr, "1|0|0|1|0|0|0|0|0", "1|0|1|0|0|0|0|0"},
+        {"1|0", "1|0|0|1|0|0|0|0|0", "1|0|1|0|0|0|0|0"},
+        {"", "1|0|0|1|0|0|0|0|0", "1|0|1|0|0|0|0|0"},
+        {"1|1|0|0|0|0|0|0|0|0|1", "1|1|0|1|0|0|0|0|0", "1|1|1|0|0|0|0|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        test::MenuFixture f;
+        f.store().SetInt(keys::kFirstLaunch, 1);  // a returning player's store
+        if (c.stored) {
+            f.store().SetString(keys::kUnlockedCars, c.stored);
+            f.store().SetString(keys::kUnlockedMaps, c.stored);
+        }
+        f.store().SetInt(keys::kCurrentMoney, 100000);
+        f.LoadMenu();
+        f.menu().UnlockCar(3);
+        f.menu().UnlockMap(2);
+        EXPECT_EQ(f.store().GetString(keys::kUnlockedCars), c.cars);
+        EXPECT_EQ(f.store().GetString(keys::kUnlockedMaps), c.maps);
+    }
+}
+
 TEST_F(MenuTest, BuyingTwiceChargesTwice) {
     store().SetInt(keys::kCurrentMoney, 4000);
     menu().UnlockCar(1);

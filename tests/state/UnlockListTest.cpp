@@ -34,6 +34,25 @@ TEST(UnlockList, JoinHasNoTrailingSeparatorAndRoundTrips) {
         EXPECT_EQ(JoinUnlockList(SplitUnlockList(text)), text);
 }
 
+TEST(UnlockList, FittingGivesOneEntryPerItemWithTheFreeItemUnlocked) {
+    struct Case {
+        const char* stored;
+        const char* fitted;
+    };
+    const Case cases[] = {
+        {"", "1|0|0|0|0"},
+        {"1", "1|0|0|0|0"},
+        {"1|0|1", "1|0|1|0|0"},
+        {"|1", "1|1|0|0|0"},
+        {"0|0|0|0|1", "1|0|0|0|1"},
+        {"1|1|1|1|1|1|1", "1|1|1|1|1"},
+        {"1||yes", "1||yes|0|0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JoinUnlockList(FitUnlockList(SplitUnlockList(c.stored), 5)), c.fitted)
+            << c.stored;
+}
+
 TEST(UnlockList, OnlyOneUnlocks) {
     const Entries entries = SplitUnlockList("1|0||yes|1");
     EXPECT_TRUE(IsUnlocked(entries, 0));
