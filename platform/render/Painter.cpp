@@ -257,7 +257,8 @@ class AreaAccumulator {
     std::vector<float>& cover_ = CoverScratch();
 };
 
-// Paints one row of coverage: `cov` and `clip` are indexed by picture x.
+// Paints pixels `from` to `to` (exclusive) of one row: `cov` and `clip` hold their
+// coverage and clip values, starting at picture x `from`.
 void CompositeRow(uint8_t* row, int from, int to, const float* cov, const float* clip,
                   float opacity, const Shader& shader, BlendMode mode, bool opaque, uint32_t solid,
                   int y) {
@@ -265,8 +266,8 @@ void CompositeRow(uint8_t* row, int from, int to, const float* cov, const float*
     // A gradient whose colours are all opaque also just replaces fully covered pixels.
     const bool opaqueGradient = !opaque && mode == BlendMode::Over && shader.Opaque();
     for (int x = from; x < to; ++x) {
-        float k = cov[x] * opacity;
-        if (clip) k *= clip[x];
+        float k = cov[x - from] * opacity;
+        if (clip) k *= clip[x - from];
         if (k <= 0.f) continue;
         if (k >= 1.f) {
             if (opaque) {
@@ -453,18 +454,21 @@ void Painter::Fill(const Path& path, const Brush& brush, FillRule rule) {
     RasterizeCoverage(contours, rule, target_.width, target_.height,
                       [&](int y, int x0, int x1, const float* cov) {
                           int from = x0, to = x1;
-                          const float* clipRow = nullptr;
                           if (clip) {
                               if (y < clip->y0 || y >= clip->y1) return;
                               from = std::max(from, clip->x0);
                               to = std::min(to, clip->x1);
-                              // Indexed by picture x.
-                              clipRow = clip->value.data() +
-                                        size_t(y - clip->y0) * size_t(clip->x1 - clip->x0) -
-                                        clip->x0;
                           }
-                          CompositeRow(target_.Row(y), from, to, cov - x0, clipRow, opacity, shader,
-                                       mode, opaque, solid32, y);
+                          // Pointers only ever into the rows: a span clipped away (an
+                          // empty clip has no values at all) paints nothing.
+                          if (from >= to) return;
+                          const float* clipRow =
+                              clip ? clip->value.data() +
+                                         (size_t(y - clip->y0) * size_t(clip->x1 - clip->x0) +
+                                          size_t(from - clip->x0))
+                                   : nullptr;
+                          CompositeRow(target_.Row(y), from, to, cov + (from - x0), clipRow,
+                                       opacity, shader, mode, opaque, solid32, y);
                       });
 }
 

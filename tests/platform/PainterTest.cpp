@@ -141,6 +141,23 @@ TEST(PainterTest, TransformAndClipApply) {
     EXPECT_EQ(img.At(0, 0), kBlue);
 }
 
+TEST(PainterTest, AClipThatLeavesNothingPaintsNothing) {
+    // Clips wholly beside the picture, or beside an earlier clip, keep no pixel at all.
+    const struct {
+        float x, y, w, h;
+        bool nested;
+    } cases[] = {{25, 0, 10, 20, false}, {-15, 0, 10, 20, false}, {0, 30, 20, 5, false},
+                 {0, 0, 4, 20, true}};
+    for (const auto& c : cases) {
+        Image img(20, 20);
+        Painter p(img);
+        if (c.nested) p.ClipTo(Path().AddRect(12, 0, 8, 20));
+        p.ClipTo(Path().AddRect(c.x, c.y, c.w, c.h));
+        p.FillRect(-5, -5, 30, 30, kRed);
+        EXPECT_EQ(AlphaSum(img), 0.f) << c.x << "," << c.y;
+    }
+}
+
 TEST(PainterTest, CurvesStaySmoothWhenScaledUp) {
     // A unit circle scaled 30x must still be round: curves flatten after the transform.
     Image img(80, 80);
