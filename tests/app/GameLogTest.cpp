@@ -85,6 +85,14 @@ TEST_F(GameLogTest, OnlyTheLastFiftyLinesAreKeptForACrashReport) {
     EXPECT_NE(recent.back().find("] info kept 119"), std::string::npos) << recent.back();
 }
 
+// A real memory fault. The pointer is volatile so the compiler cannot see it is null, and
+// the undefined-behaviour checker, which would stop at the null store before the fault
+// happens, is told to let this one through.
+__attribute__((noinline, no_sanitize("undefined"))) void WriteThroughNull() {
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
+}
+
 TEST_F(GameLogTest, AFaultInAChildWritesTheReportAndTheNextStartPointsToIt) {
     const auto report = dir.path() / kCrashReportName;
     const pid_t child = fork();
@@ -92,8 +100,7 @@ TEST_F(GameLogTest, AFaultInAChildWritesTheReportAndTheNextStartPointsToIt) {
     if (child == 0) {
         InstallCrashReport(report, "Dunewhirl test build (fingerprint 0123456789abcdef)");
         for (int i = 0; i < 80; ++i) Log::Info("before the fault " + std::to_string(i));
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
+        WriteThroughNull();
         _exit(0);  // not reached
     }
     int status = 0;
