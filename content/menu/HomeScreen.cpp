@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/MapWorlds.h"
+#include "content/menu/RunChartView.h"
+#include "menu/RunChart.h"
 #include "content/art/CarArt.h"
 #include "content/art/ThemeArt.h"
 #include "content/menu/MenuKit.h"
@@ -70,25 +72,25 @@ void MapCard(MenuBuild& b, SceneObject& home) {
     SceneObject& c = card.gameObject();
     Label(c, "Heading", "Next run", 26.f, {{0.5f, 0.f}, {0.f, 14.f}, {360.f, 34.f}},
           ui::TextAnchor::MiddleCenter, menu::kInkSoft);
-    SceneObject& maps = ui::MakeRectObject(c, "maps", At(24.f, 50.f, 352.f, 240.f));
+    SceneObject& maps = ui::MakeRectObject(c, "maps", At(24.f, 46.f, 352.f, 172.f));
     for (int k = 0; k < 8; ++k) {
         SceneObject& map = ui::MakeRectObject(maps, "Map" + std::to_string(k + 1), {});
         map.GetComponent<ui::UiRect>()->Stretch();
         const int world = WorldOfMap(k);
-        ui::MakeImage(map, "Thumb", {{0.5f, 0.f}, {}, {352.f, 198.f}},
+        ui::MakeImage(map, "Thumb", {{0.5f, 0.f}, {}, {236.f, 133.f}},
                       {"world" + std::to_string(world) + "/thumb", Color::White(), false})
             .raycastTarget = false;
         Label(map, "Name", "Map " + std::to_string(k + 1) + " - " + MakeThemeInfo(world).title,
-              26.f, {{0.5f, 1.f}, {0.f, 0.f}, {352.f, 40.f}})
+              26.f, {{0.5f, 1.f}, {0.f, 0.f}, {352.f, 38.f}})
             .SetBold(true);
         map.SetActive(k == 0);
     }
     b.menu.maps = maps;
 
     ui::Button& easy =
-        menu::TextButton(c, "Easy", "Easy", "green", At(20.f, 300.f, 176.f, 68.f), 28.f);
+        menu::TextButton(c, "Easy", "Easy", "green", At(20.f, 222.f, 176.f, 60.f), 28.f);
     ui::Button& hard =
-        menu::TextButton(c, "Hard", "Hard", "red", At(204.f, 300.f, 176.f, 68.f), 28.f);
+        menu::TextButton(c, "Hard", "Hard", "red", At(204.f, 222.f, 176.f, 60.f), 28.f);
     // The chosen difficulty shows in colour, the other one greyed out.
     for (ui::Button* mode : {&easy, &hard}) {
         mode->disabledSprite.clear();
@@ -110,8 +112,14 @@ void MapCard(MenuBuild& b, SceneObject& home) {
         m.hardModeOn();
     });
     ui::Button& change = menu::TextButton(c, "ChangeMap", "Change map", "orange",
-                                          At(70.f, 380.f, 260.f, 66.f), 28.f);
+                                          At(70.f, 290.f, 260.f, 56.f), 26.f);
     menu::OnClick(change, b.menu, [](MenuManager& m) { m.Open(m.mapsPanel.get()); });
+
+    // The chosen map's best run at the chosen difficulty, and its last twenty runs.
+    ui::Text& best = Label(c, "BestRun", "", 22.f, At(20.f, 352.f, 360.f, 28.f));
+    best.SetBold(true);
+    RunChart& chart = BuildRunChart(c, "RunChart", At(24.f, 380.f, 352.f, 58.f), 20, true);
+    chart.bestLine = best;
 }
 
 void Launch(MenuBuild& b, SceneObject& home) {

@@ -5,6 +5,7 @@
 
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "content/menu/RunChartView.h"
 #include "menu/MenuManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -68,6 +69,9 @@ void BuildStats(MenuBuild& b) {
         SceneObject* row = best.Find("map" + std::to_string(n) + "HighScoreRow");
         row->GetComponent<ui::UiRect>()->anchoredPosition = {0.f, 50.f + (n - 1) * 48.f};
     }
+
+    // Score per run over every map, the newest on the right.
+    BuildRunChart(*window, "ScoreChart", At(50.f, 440.f, 460.f, 96.f), 40, false);
 
     menu::CloseButton(*window);
     menu::OnClick(*window->Find("Back")->GetComponent<ui::Button>(), b.menu,
