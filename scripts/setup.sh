@@ -14,6 +14,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  hyperfine
 )
 
 missing=()

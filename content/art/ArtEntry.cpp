@@ -46,6 +46,10 @@ std::vector<std::uint8_t> EncodeArtEntry(const ArtEntry& entry) {
 }
 
 std::optional<ArtEntry> DecodeArtEntry(std::span<const std::uint8_t> bytes) {
+    return DecodeArtEntry(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+std::optional<ArtEntry> DecodeArtEntry(std::vector<std::uint8_t>&& bytes) {
     if (bytes.size() < kFields * 4) return std::nullopt;
     std::uint32_t f[kFields];
     for (std::size_t i = 0; i < kFields; ++i) f[i] = Take(bytes.data() + 4 * i);
@@ -55,7 +59,9 @@ std::optional<ArtEntry> DecodeArtEntry(std::span<const std::uint8_t> bytes) {
     ArtEntry e;
     e.image.width = int(w);
     e.image.height = int(h);
-    e.image.rgba.assign(bytes.begin() + kFields * 4, bytes.end());
+    // The pixels stay in the buffer they were read into.
+    bytes.erase(bytes.begin(), bytes.begin() + kFields * 4);
+    e.image.rgba = std::move(bytes);
     e.pixelsPerUnit = Float(f[2]);
     e.pivot = {Float(f[3]), Float(f[4])};
     e.border = {int(f[5]), int(f[6]), int(f[7]), int(f[8])};

@@ -34,6 +34,7 @@ struct ArtEntry {
 /// hold a whole entry.
 std::vector<std::uint8_t> EncodeArtEntry(const ArtEntry& entry);
 std::optional<ArtEntry> DecodeArtEntry(std::span<const std::uint8_t> bytes);
+std::optional<ArtEntry> DecodeArtEntry(std::vector<std::uint8_t>&& bytes);
 
 /// A picture to paint, by name; jobs are independent so they may run on any thread.
 struct ArtJob {

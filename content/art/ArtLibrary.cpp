@@ -68,7 +68,7 @@ const ArtEntry& ArtLibrary::Fill(const std::string& name, Slot& slot) const {
     std::call_once(slot.once, [&] {
         if (cache_) {
             if (auto bytes = cache_->Read(name)) {
-                if (auto entry = DecodeArtEntry(*bytes)) slot.entry = std::move(*entry);
+                if (auto entry = DecodeArtEntry(std::move(*bytes))) slot.entry = std::move(*entry);
             }
         }
         if (slot.entry.image.Empty()) {

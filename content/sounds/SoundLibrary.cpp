@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -69,8 +71,12 @@ std::optional<AudioClip> DecodeClip(const std::vector<std::uint8_t>& bytes, std:
     clip.channels = int(word(4));
     if (clip.sampleRate != synth::kRate || clip.channels != 1) return std::nullopt;
     clip.samples.resize((bytes.size() - 8) / 2);
-    for (size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] = int16_t(std::uint16_t(bytes[8 + 2 * i] | bytes[9 + 2 * i] << 8));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(clip.samples.data(), bytes.data() + 8, bytes.size() - 8);
+    } else {
+        for (size_t i = 0; i < clip.samples.size(); ++i)
+            clip.samples[i] = int16_t(std::uint16_t(bytes[8 + 2 * i] | bytes[9 + 2 * i] << 8));
+    }
     clip.name = std::move(name);
     return clip;
 }
