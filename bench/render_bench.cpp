@@ -1,20 +1,27 @@
 // Cost of one rendered frame of a level-sized scene at 1280 x 720 with SDL's default
 // renderer: a 2,000-point textured terrain, the sky and three parallax rows, 60 sprites,
-// two dust effects and 25 interface texts. The target is 4 ms per frame. The same window
-// also draws the level's background alone and an empty frame (a clear and a present), so
-// one run shows what the picture costs over showing any frame at all. Without a display
-// the windowed benchmarks skip; the null-device one shows the renderer's own CPU share.
+// two dust effects and 25 interface texts. The same window also draws the level's
+// background alone and an empty frame (a clear and a present), so one run shows what the
+// picture costs over showing any frame at all. Without a display the windowed benchmarks
+// skip; the null-device one shows the renderer's own CPU share.
 //
 // The fill references draw one whole-window quad, untextured or textured, the unit in which
-// this renderer's cost for the level's picture is best read.
+// this renderer's cost for the level's picture is best read: BM_LevelToTexturedQuad draws
+// a level frame and a textured-quad frame in turn and reports the ratio of their median
+// times as `ratio_level_to_textured_quad` (target: at most 1.3).
 //
-// Two cores, the X server included:
+// Every windowed case draws into one window and its scenes are built once, and all time
+// the wall clock: a software renderer fills pixels on threads of its own and the X server
+// shows them, none of it on the benchmark's thread. Two cores, the X server included:
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench_render_bench
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
@@ -45,8 +52,9 @@ namespace {
 
 using namespace dw;
 
+// Only the pictures the scenes draw are painted.
 const ArtLibrary& Art() {
-    static const ArtLibrary art = ArtLibrary::Generate();
+    static const ArtLibrary art = ArtLibrary::Lazy();
     return art;
 }
 
@@ -165,64 +173,128 @@ struct Level {
     ui::UiRenderPass uiPass;
 };
 
-// A window without vsync for the windowed cases; none (the case skipped) without a display.
-std::unique_ptr<SdlWindow> OpenWindow(benchmark::State& state, Input& input) {
-    Log::SetConsole(false);
-    WindowOptions options;
-    options.vsync = false;
-    auto window = SdlWindow::Open(options, input);
-    if (!window) state.SkipWithError("no display");
-    return window;
-}
-
-// Windowed cases: milliseconds, five repetitions, their aggregates only.
-void Windowed(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
-void BM_RenderLevelFrame(benchmark::State& state) {
-    content = static_cast<Content>(state.range(0));
-    Input input;
-    auto window = OpenWindow(state, input);
-    if (!window) return;
-    Level level(window->device());
-    for (auto _ : state) {
+// One window without vsync for every windowed case, and each content's level built once
+// in it; no window (the cases skip) without a display.
+struct Windowed {
+    static Windowed& Get() {
+        static Windowed w;
+        return w;
+    }
+    Level* LevelOf(Content kind) {
+        auto& level = levels[static_cast<int>(kind)];
+        if (!level && window) {
+            content = kind;
+            level = std::make_unique<Level>(window->device());
+        }
+        return level.get();
+    }
+    /// Draws one frame of the level.
+    void Frame(Level& level) {
         window->PumpEvents(level.engine);
         level.pipeline.OnRender(level.engine);
     }
-    state.counters["drawCalls"] = level.world.lastRendererCount();
-    state.SetLabel(window->sdlDevice().driverName());
-}
-BENCHMARK(BM_RenderLevelFrame)
-    ->ArgName("content")  // 0 the level, 1 its background alone, 2 an empty frame
-    ->DenseRange(0, 2)
-    ->Apply(Windowed);
 
-// One quad over the whole window after the clear: 0 a flat colour, 1 a blended picture
-// stretched over it.
-void BM_FillReference(benchmark::State& state) {
     Input input;
-    auto window = OpenWindow(state, input);
-    if (!window) return;
-    RenderDevice& device = window->device();
-    Image picture(256, 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            picture.Set(x, y, {uint8_t(x), uint8_t(y), 200, uint8_t(128 + (x ^ y) / 2)});
-    const TextureId texture = state.range(0) == 1 ? device.CreateTexture(picture) : TextureId{};
-    const Vec2 size = device.OutputSize();
-    const Vec2 corners[4] = {{0.f, 0.f}, {size.x, 0.f}, size, {0.f, size.y}};
-    for (auto _ : state) {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Level> levels[3];  // gone before the window
+
+  private:
+    Windowed() {
+        Log::SetConsole(false);
+        WindowOptions options;
+        options.vsync = false;
+        window = SdlWindow::Open(options, input);
+    }
+};
+
+// A picture with every alpha from half to whole, stretched over the window.
+struct FillQuad {
+    explicit FillQuad(RenderDevice& device, bool textured) : device(device) {
+        Image picture(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                picture.Set(x, y, {uint8_t(x), uint8_t(y), 200, uint8_t(128 + (x ^ y) / 2)});
+        if (textured) texture = device.CreateTexture(picture);
+    }
+    ~FillQuad() {
+        if (texture) device.DestroyTexture(texture);
+    }
+    void Frame() {
+        const Vec2 size = device.OutputSize();
+        const Vec2 corners[4] = {{0.f, 0.f}, {size.x, 0.f}, size, {0.f, size.y}};
         device.Clear(Color::Black());
         device.DrawQuad(texture, {0.f, 0.f, 256.f, 256.f}, corners, {0.3f, 0.6f, 0.9f, 1.f});
         device.Present();
     }
-    if (texture) device.DestroyTexture(texture);
+    RenderDevice& device;
+    TextureId texture;
+};
+
+void WallClock(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 }
-BENCHMARK(BM_FillReference)
-    ->ArgName("textured")
-    ->DenseRange(0, 1)
-    ->Apply(Windowed);
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    Windowed& w = Windowed::Get();
+    Level* level = w.LevelOf(static_cast<Content>(state.range(0)));
+    if (!level) return state.SkipWithError("no display");
+    for (auto _ : state) w.Frame(*level);
+    state.counters["drawCalls"] = level->world.lastRendererCount();
+    // Pixels filled, in whole windows.
+    const DrawQueue::Fill fill =
+        DrawQueue::Measure(w.window->sdlDevice().lastFlush(), w.window->device().OutputSize());
+    state.counters["fill_blended"] = fill.blended;
+    state.counters["fill_opaque"] = fill.opaque;
+    state.SetLabel(w.window->sdlDevice().driverName());
+}
+BENCHMARK(BM_RenderLevelFrame)
+    ->ArgName("content")  // 0 the level, 1 its background alone, 2 an empty frame
+    ->DenseRange(0, 2)
+    ->Apply(WallClock);
+
+// One quad over the whole window after the clear: 0 a flat colour, 1 a blended picture
+// stretched over it.
+void BM_FillReference(benchmark::State& state) {
+    Windowed& w = Windowed::Get();
+    if (!w.window) return state.SkipWithError("no display");
+    FillQuad quad(w.window->device(), state.range(0) == 1);
+    for (auto _ : state) quad.Frame();
+}
+BENCHMARK(BM_FillReference)->ArgName("textured")->DenseRange(0, 1)->Apply(WallClock);
+
+// The level's frame and the textured quad's, in turn, so both see the same machine.
+void BM_LevelToTexturedQuad(benchmark::State& state) {
+    Windowed& w = Windowed::Get();
+    Level* level = w.LevelOf(Content::Level);
+    if (!level) return state.SkipWithError("no display");
+    FillQuad quad(w.window->device(), true);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> levelMs, quadMs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        w.Frame(*level);
+        const auto t1 = Clock::now();
+        quad.Frame();
+        const auto t2 = Clock::now();
+        levelMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        quadMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double levelMedian = median(levelMs), quadMedian = median(quadMs);
+    state.counters["level_ms"] = levelMedian;
+    state.counters["textured_quad_ms"] = quadMedian;
+    state.counters["ratio_level_to_textured_quad"] = levelMedian / quadMedian;
+    state.SetLabel(w.window->sdlDevice().driverName());
+}
+BENCHMARK(BM_LevelToTexturedQuad)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_RenderLevelNullDevice(benchmark::State& state) {
     Log::SetConsole(false);
