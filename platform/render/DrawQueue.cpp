@@ -12,7 +12,18 @@ constexpr float kSolid = 254.5f / 255.f;
 // How far back a draw may move to join a batch of its kind.
 constexpr int kMergeWindow = 64;
 // A rectangle cut into more parts than this is drawn whole.
-constexpr size_t kMaxParts = 64;
+constexpr size_t kMaxParts = 512;
+// Pieces of one picture side by side draw as the rectangle around them when it adds no more
+// than rounding does: one piece fills faster than several with edges across the same
+// pixels, while filling more pixels, or blending opaque ones, costs more than it saves.
+constexpr float kJoinSlack = 1.f;
+// Blending a pixel costs about this share of sampling it.
+constexpr float kBlendShare = 0.3f;
+// A flat colour costs a software renderer little per pixel and much per edge: one cut into
+// more parts than this is drawn instead as slabs this wide (two of its tiles), each down
+// to the lowest part that shows in it; what the slabs overdraw is hidden later anyway.
+constexpr size_t kFlatParts = 8;
+constexpr float kSlab = 128.f;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 bool Empty(const RectF& r) {
@@ -211,6 +222,33 @@ void DrawQueue::AddPiece(TextureId texture, const TextureInfo& info, const Verte
     pieces_.push_back(p);
 }
 
+void DrawQueue::Slabs(const RectF& box, std::vector<RectF>& parts) {
+    slabs_.clear();
+    const float x1 = box.x + box.w;
+    for (float s0 = box.x; s0 < x1;) {
+        const float s1 = std::min(x1, (std::floor(s0 / kSlab) + 1.f) * kSlab);
+        float top = 1e30f, bottom = -1e30f;
+        for (const RectF& r : parts)
+            if (r.x < s1 && r.x + r.w > s0) {
+                top = std::min(top, r.y);
+                bottom = std::max(bottom, r.y + r.h);
+            }
+        if (bottom > top) {
+            RectF& last = slabs_.emplace_back(RectF{s0, top, s1 - s0, bottom - top});
+            // Neighbours reaching as far join into one.
+            if (slabs_.size() > 1) {
+                RectF& prev = slabs_[slabs_.size() - 2];
+                if (prev.y == last.y && prev.h == last.h && prev.x + prev.w == last.x) {
+                    prev.w += last.w;
+                    slabs_.pop_back();
+                }
+            }
+        }
+        s0 = s1;
+    }
+    parts.swap(slabs_);
+}
+
 void DrawQueue::Cut(const Piece& p, const std::vector<RectF>& keep, std::vector<Piece>& out) {
     // The rectangle's attributes at any point, from its corners.
     const Vertex c0 = vertices_[p.firstVertex], c1 = vertices_[p.firstVertex + 1],
@@ -253,6 +291,7 @@ void DrawQueue::Occlude(const Options& options) {
         if (options.cullHidden) {
             Subtract(p.box, occluders_, parts_);
             if (parts_.empty()) continue;
+            if (!p.texture && p.rect && parts_.size() > kFlatParts) Slabs(p.box, parts_);
             const bool whole = parts_.size() == 1 && Same(parts_[0], p.box);
             if (options.cutHidden && p.rect && !whole && parts_.size() <= kMaxParts)
                 Cut(p, parts_, kept_);
@@ -270,20 +309,132 @@ void DrawQueue::Occlude(const Options& options) {
     pieces_.swap(kept_);
 }
 
-bool DrawQueue::Nearest(const Piece& p) const {
-    // Texel for pixel with texel edges on pixel edges: nearest reads what filtering would.
-    if (!p.texture || !p.rect || p.textureSize.x <= 0.f || p.textureSize.y <= 0.f) return false;
+std::optional<Vec2> DrawQueue::TexelShift(const Piece& p) const {
+    if (!p.texture || !p.rect || p.textureSize.x <= 0.f || p.textureSize.y <= 0.f)
+        return std::nullopt;
     const Vertex& a = vertices_[p.firstVertex];
     const Vertex& b = vertices_[p.firstVertex + 1];
     const Vertex& d = vertices_[p.firstVertex + 3];
-    if (a.position.y != b.position.y || a.uv.y != b.uv.y || a.uv.x != d.uv.x) return false;
+    if (a.position.y != b.position.y || a.uv.y != b.uv.y || a.uv.x != d.uv.x) return std::nullopt;
     const Vec2 size = p.textureSize;
     const float du = (b.uv.x - a.uv.x) * size.x / (b.position.x - a.position.x);
     const float dv = (d.uv.y - a.uv.y) * size.y / (d.position.y - a.position.y);
-    if (!Near(std::fabs(du), 1.f, 1e-3f) || !Near(std::fabs(dv), 1.f, 1e-3f)) return false;
-    const float offU = a.uv.x * size.x - a.position.x * du;
-    const float offV = a.uv.y * size.y - a.position.y * dv;
-    return Near(offU, std::round(offU), 1.f / 64.f) && Near(offV, std::round(offV), 1.f / 64.f);
+    if (!Near(std::fabs(du), 1.f, 1e-3f) || !Near(std::fabs(dv), 1.f, 1e-3f)) return std::nullopt;
+    // The texel under pixel x is x * du + off: a whole `off` puts texel edges on pixel edges.
+    // The shift stays above minus half a pixel and at most half a pixel, so the draw still
+    // covers every whole pixel it covered (what it hides stays hidden).
+    auto shift = [](float off, float step) {
+        const float frac = step > 0.f ? off - std::ceil(off - 0.5f) : off - std::floor(off + 0.5f);
+        return std::fabs(frac) < 1.f / 64.f ? 0.f : frac / (step > 0.f ? 1.f : -1.f);
+    };
+    return Vec2{shift(a.uv.x * size.x - a.position.x * du, du),
+                shift(a.uv.y * size.y - a.position.y * dv, dv)};
+}
+
+namespace {
+
+// The texture coordinates across a rectangle as u = a + b x + c y, v = d + e x + f y.
+struct Mapping {
+    float k[6];
+};
+
+Mapping MappingOf(const Vertex* v) {
+    const Vertex &c0 = v[0], &c1 = v[1], &c3 = v[3];
+    const bool across = c0.position.y == c1.position.y;
+    const Vec2 dx = across ? (c1.uv - c0.uv) * (1.f / (c1.position.x - c0.position.x))
+                           : (c3.uv - c0.uv) * (1.f / (c3.position.x - c0.position.x));
+    const Vec2 dy = across ? (c3.uv - c0.uv) * (1.f / (c3.position.y - c0.position.y))
+                           : (c1.uv - c0.uv) * (1.f / (c1.position.y - c0.position.y));
+    return {{c0.uv.x - dx.x * c0.position.x - dy.x * c0.position.y, dx.x, dy.x,
+             c0.uv.y - dx.y * c0.position.x - dy.y * c0.position.y, dx.y, dy.y}};
+}
+
+bool SameColour(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+void DrawQueue::Join() {
+    // A draw's pieces (the bands of a picture, the parts left of a hidden one) follow each
+    // other in the frame, of one texture read the same way. Neighbouring ones become the
+    // rectangle around them when that fills faster: what it adds was trimmed as transparent
+    // or is hidden by later draws, and it covers no other piece of the draw, so every pixel
+    // still shows what it did.
+    auto colourOf = [&](const Piece& p) -> std::optional<Color> {
+        const Vertex* v = &vertices_[p.firstVertex];
+        for (int k = 1; k < 4; ++k)
+            if (!SameColour(v[0].color, v[k].color)) return std::nullopt;
+        return v[0].color;
+    };
+    auto sameDraw = [&](const Piece& q, const Piece& p) {
+        if (!p.texture || p.texture != q.texture || !p.rect || !q.rect || p.clip != q.clip)
+            return false;
+        const auto a = colourOf(q), b = colourOf(p);
+        if (!a || !b || !SameColour(*a, *b)) return false;
+        // Read the same way: q's mapping gives p's corners their texels.
+        const Mapping m = MappingOf(&vertices_[q.firstVertex]);
+        const Vertex* pv = &vertices_[p.firstVertex];
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 at = pv[k].position;
+            if (!Near((m.k[0] + m.k[1] * at.x + m.k[2] * at.y) * p.textureSize.x,
+                      pv[k].uv.x * p.textureSize.x, 0.02f) ||
+                !Near((m.k[3] + m.k[4] * at.x + m.k[5] * at.y) * p.textureSize.y,
+                      pv[k].uv.y * p.textureSize.y, 0.02f))
+                return false;
+        }
+        return true;
+    };
+    auto area = [](const RectF& r) { return r.w * r.h; };
+    auto around = [](const RectF& a, const RectF& b) {
+        const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return RectF{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0,
+                     std::max(a.y + a.h, b.y + b.h) - y0};
+    };
+
+    joined_.clear();
+    for (size_t s = 0; s < pieces_.size();) {
+        // The run of one draw's pieces: one texture read one way, none overlapping another.
+        size_t e = s + 1;
+        while (e < pieces_.size() && sameDraw(pieces_[s], pieces_[e])) {
+            bool apart = true;
+            for (size_t k = s; k < e && apart; ++k) apart = !Overlaps(pieces_[k].box, pieces_[e].box);
+            if (!apart) break;
+            ++e;
+        }
+        const size_t groupsBefore = joined_.size();
+        for (size_t k = s; k < e; ++k) {
+            const Piece& p = pieces_[k];
+            if (joined_.size() > groupsBefore) {
+                Piece& g = joined_.back();
+                const RectF u = around(g.box, p.box);
+                bool clear = true;
+                for (size_t j = k + 1; j < e && clear; ++j) clear = !Overlaps(u, pieces_[j].box);
+                for (size_t j = groupsBefore; j + 1 < joined_.size() && clear; ++j)
+                    clear = !Overlaps(u, joined_[j].box);
+                const float sum = area(g.box) + area(p.box);
+                const float unblended = (g.opaque ? area(g.box) : 0.f) + (p.opaque ? area(p.box) : 0.f);
+                const bool opaque = g.opaque && p.opaque && Near(area(u), sum, 0.5f);
+                const float added = area(u) - sum + (opaque ? 0.f : unblended * kBlendShare);
+                if (clear && added <= kJoinSlack) {
+                    const Mapping m = MappingOf(&vertices_[g.firstVertex]);
+                    const Color colour = vertices_[g.firstVertex].color;
+                    g.box = u;
+                    g.opaque = opaque;
+                    g.firstVertex = static_cast<int>(vertices_.size());
+                    for (Vec2 at : {Vec2{u.x, u.y}, Vec2{u.x + u.w, u.y},
+                                    Vec2{u.x + u.w, u.y + u.h}, Vec2{u.x, u.y + u.h}})
+                        vertices_.push_back({at, colour,
+                                             {m.k[0] + m.k[1] * at.x + m.k[2] * at.y,
+                                              m.k[3] + m.k[4] * at.x + m.k[5] * at.y}});
+                    continue;
+                }
+            }
+            joined_.push_back(p);
+        }
+        s = e;
+    }
+    pieces_.swap(joined_);
 }
 
 void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
@@ -301,12 +452,14 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
     }
 
     // A texture is sampled one way through the frame: the device sets sampling on the
-    // texture, not per call, and a draw read texel for pixel looks the same either way.
+    // texture, not per call. Drawn texel for pixel throughout, it is sampled nearest, each
+    // draw moved (under half a pixel) so its texels sit on whole pixels: the picture shows
+    // crisp, as it was made, and a software renderer reads one texel a pixel instead of four.
     exact_.clear();
     if (options.nearestWhenExact)
         for (const Piece& p : pieces_) {
             if (!p.texture) continue;
-            const bool nearest = Nearest(p);
+            const bool nearest = TexelShift(p).has_value();
             auto it = std::find_if(exact_.begin(), exact_.end(),
                                    [&](const auto& e) { return e.first == p.texture; });
             if (it == exact_.end())
@@ -319,6 +472,14 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
             if (t == texture) return nearest;
         return false;
     };
+    for (Piece& p : pieces_) {
+        if (!p.texture || !nearestFor(p.texture)) continue;
+        const Vec2 s = *TexelShift(p);
+        if (s.x == 0.f && s.y == 0.f) continue;
+        for (int i = 0; i < p.vertexCount; ++i) vertices_[p.firstVertex + i].position += s;
+        p.box.x += s.x;
+        p.box.y += s.y;
+    }
 
     std::vector<Build>& builds = builds_;
     builds.clear();
@@ -435,6 +596,7 @@ DrawQueue::Fill DrawQueue::Measure(const Frame& frame, Vec2 outputSize) {
 
 void DrawQueue::Resolve(Vec2 outputSize, const Options& options, Frame& out) {
     Occlude(options);
+    if (options.join) Join();
     Emit(outputSize, options, out);
     clear_.reset();
     pieces_.clear();

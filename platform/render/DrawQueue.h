@@ -2,12 +2,13 @@
 // The draws of a frame, held back until it is shown, so that a device filling pixels in
 // software does less work for the same picture:
 // - parts hidden behind later opaque draws are left out (rectangles are cut, other shapes
-//   dropped when wholly hidden);
+//   dropped when wholly hidden; a flat colour is cut only into a few upright slabs);
 // - draws with the same texture and state merge into one call, moved earlier past draws
-//   that do not overlap them;
+//   that do not overlap them; small neighbouring pieces of one picture draw as one;
 // - the clear is left out when opaque draws cover the whole frame;
 // - fully opaque draws are marked to go without blending, and a texture drawn texel for
-//   pixel throughout the frame is marked for nearest sampling (it reads the same texels).
+//   pixel throughout the frame is marked for nearest sampling, its draws moved by under
+//   half a pixel onto whole pixels (so nearest reads what each pixel shows).
 //
 // Hidden parts are cut along whole pixels, so every pixel ends with the colour that the
 // draws in their order would give it. A draw is opaque when its texture (or the region it
@@ -29,6 +30,9 @@ class DrawQueue {
         /// Cut away the hidden parts of rectangles.
         bool cutHidden = true;
         bool merge = true;
+        /// Draw neighbouring pieces of one picture as the rectangle around them when fewer,
+        /// larger pieces fill faster.
+        bool join = true;
         bool skipCoveredClear = true;
         bool nearestWhenExact = true;
         bool unblendOpaque = true;
@@ -93,8 +97,12 @@ class DrawQueue {
     void AddPiece(TextureId texture, const TextureInfo& info, const Vertex* v, int vertexCount,
                   const int* idx, int indexCount, bool opaqueTexture);
     void Occlude(const Options& options);
+    void Join();
     void Cut(const Piece& p, const std::vector<RectF>& keep, std::vector<Piece>& out);
-    bool Nearest(const Piece& p) const;
+    /// The visible `parts` of `box` as a few upright slabs that hold them.
+    void Slabs(const RectF& box, std::vector<RectF>& parts);
+    /// For a rectangle drawn texel for pixel, the move onto whole pixels; nullopt otherwise.
+    std::optional<Vec2> TexelShift(const Piece& p) const;
     void Emit(Vec2 outputSize, const Options& options, Frame& out);
     /// `r` less the union of `holes`, as rectangles: split into columns at the holes'
     /// sides, each column's uncovered spans, neighbouring columns with equal spans joined.
@@ -121,6 +129,8 @@ class DrawQueue {
     std::vector<Piece> kept_;
     std::vector<RectF> occluders_;
     std::vector<RectF> parts_;
+    std::vector<RectF> slabs_;
+    std::vector<Piece> joined_;
     std::vector<Build> builds_;
     std::vector<int> sequential_;
     std::vector<std::pair<TextureId, bool>> exact_;  // textures drawn, all texel for pixel

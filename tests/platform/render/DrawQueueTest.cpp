@@ -150,31 +150,37 @@ TEST_F(DrawQueueTest, DrawsOfATextureMergeWhenNothingBetweenOverlapsThem) {
     EXPECT_EQ(frame.batches.size(), 6u);
 }
 
-TEST_F(DrawQueueTest, TexelForPixelDrawsSampleNearest) {
+TEST_F(DrawQueueTest, TexelForPixelDrawsSampleNearestOnWholePixels) {
+    // A draw at its picture's own size is moved by under half a pixel onto whole pixels.
     struct Case {
         float x, w;
         bool nearest;
+        float left;  // where the drawn quad's first corner lands
     };
-    for (const Case& c :
-         {Case{10, 64, true}, Case{10.5f, 64, false}, Case{10, 72, false}, Case{74, -64, true}}) {
+    for (const Case& c : {Case{10, 64, true, 10}, Case{10.5f, 64, true, 11}, Case{10.3f, 64, true, 10},
+                          Case{10.7f, 64, true, 11}, Case{10, 72, false, 10},
+                          Case{74, -64, true, 74}, Case{74.4f, -64, true, 74}}) {
         queue.Clear(Color::Black());
         Vec2 corners[4];
-        Rect(corners, c.x, 20, c.w, 64);
+        Rect(corners, c.x, 20.25f, c.w, 64);
         queue.AddQuad(kA, kSeeThrough, {0, 0, 64, 64}, corners, Color::White(), Coverage::Blended);
         Resolve();
         ASSERT_EQ(frame.batches.size(), 1u);
         EXPECT_EQ(frame.batches[0].nearest, c.nearest) << c.x << " " << c.w;
+        const Vertex& first = frame.vertices[frame.batches[0].firstVertex];
+        EXPECT_FLOAT_EQ(first.position.x, c.left) << c.x << " " << c.w;
+        EXPECT_FLOAT_EQ(first.position.y, c.nearest ? 20.f : 20.25f) << c.x << " " << c.w;
     }
 }
 
 TEST_F(DrawQueueTest, ATextureIsSampledOneWayThroughTheFrame) {
-    // Pictures sharing a page: one texel for pixel, one between pixels. The device sets
+    // Pictures sharing a page: one texel for pixel, one scaled. The device sets
     // sampling on the texture, so the page is filtered for both; another stays nearest.
     queue.Clear(Color::Black());
     Vec2 corners[4];
     Rect(corners, 10, 10, 16, 16);
     queue.AddQuad(kA, kSeeThrough, {0, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
-    Rect(corners, 40.5f, 10, 16, 16);
+    Rect(corners, 40, 10, 24, 24);
     queue.AddQuad(kA, kSeeThrough, {16, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
     Rect(corners, 80, 10, 16, 16);
     queue.AddQuad(kB, kSeeThrough, {0, 0, 16, 16}, corners, Color::White(), Coverage::Blended);
@@ -185,6 +191,81 @@ TEST_F(DrawQueueTest, ATextureIsSampledOneWayThroughTheFrame) {
     EXPECT_EQ(frame.batches[0].indexCount, 12);
     EXPECT_EQ(frame.batches[1].texture, kB);
     EXPECT_TRUE(frame.batches[1].nearest);
+}
+
+TEST_F(DrawQueueTest, NeighbouringPiecesOfOneDrawBecomeOneWhenTheyTileItsRectangle) {
+    // Bands of a 64 x 64 picture drawn at twice its size at (20, 10): the texels of x,y are
+    // at (20 + 2x, 10 + 2y).
+    struct Band {
+        float x0, y0, x1, y1;  // texels
+        Color tint;
+        Coverage coverage;
+    };
+    const Color white = Color::White(), red{1, 0.5f, 0.5f, 1};
+    struct Case {
+        const char* what;
+        std::vector<Band> bands;
+        size_t pieces;
+    };
+    const Case cases[] = {
+        {"three bands side by side",
+         {{0, 0, 16, 64, white, Coverage::Blended}, {16, 0, 40, 64, white, Coverage::Blended},
+          {40, 0, 64, 64, white, Coverage::Blended}},
+         1},
+        {"rows under each other", {{0, 0, 64, 10, white, Coverage::Blended}, {0, 10, 64, 64, white, Coverage::Blended}}, 1},
+        {"a gap between", {{0, 0, 16, 64, white, Coverage::Blended}, {24, 0, 64, 64, white, Coverage::Blended}}, 2},
+        {"uneven heights", {{0, 0, 16, 64, white, Coverage::Blended}, {16, 20, 64, 64, white, Coverage::Blended}}, 2},
+        {"drawn twice in one place", {{0, 0, 64, 64, white, Coverage::Blended}, {0, 0, 64, 64, white, Coverage::Blended}}, 2},
+        {"tinted apart", {{0, 0, 16, 64, white, Coverage::Blended}, {16, 0, 64, 64, red, Coverage::Blended}}, 2},
+        {"opaque beside blended", {{0, 0, 16, 64, white, Coverage::Opaque}, {16, 0, 64, 64, white, Coverage::Blended}}, 2},
+        {"opaque beside opaque", {{0, 0, 16, 64, white, Coverage::Opaque}, {16, 0, 64, 64, white, Coverage::Opaque}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        queue.Clear(Color::Black());
+        float area = 0.f;
+        for (const Band& b : c.bands) {
+            Vec2 corners[4];
+            Rect(corners, 20 + 2 * b.x0, 10 + 2 * b.y0, 2 * (b.x1 - b.x0), 2 * (b.y1 - b.y0));
+            queue.AddQuad(kA, kSeeThrough, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, corners, b.tint,
+                          b.coverage);
+            area += 4 * (b.x1 - b.x0) * (b.y1 - b.y0);
+        }
+        Resolve();
+        int quads = 0;
+        float drawn = 0.f;
+        for (const auto& batch : frame.batches) {
+            quads += batch.indexCount / 6;
+            drawn += Area(batch);
+        }
+        EXPECT_EQ(size_t(quads), c.pieces);
+        EXPECT_FLOAT_EQ(drawn, area);
+        if (c.pieces == 1) {
+            // The one piece reads the picture as its bands did.
+            const Vertex* v = &frame.vertices[frame.batches[0].firstVertex];
+            EXPECT_FLOAT_EQ(v[0].position.x, 20.f);
+            EXPECT_FLOAT_EQ(v[2].position.x, 148.f);
+            EXPECT_FLOAT_EQ(v[0].uv.x, 0.f);
+            EXPECT_FLOAT_EQ(v[2].uv.x, 1.f);
+            EXPECT_FLOAT_EQ(v[2].uv.y, 1.f);
+        }
+    }
+}
+
+TEST_F(DrawQueueTest, AFlatColourHiddenInManyPlacesIsCutIntoAFewSlabs) {
+    // A sky over the whole output with a row of small opaque tiles over its foot: the sky
+    // keeps what shows, as few upright slabs, instead of a piece between every two tiles.
+    queue.Clear(Color::Black());
+    Quad({}, {}, 0, 0, 200, 100, Color{0.4f, 0.6f, 1.f, 1.f});
+    for (int i = 0; i < 20; ++i) Quad(kA, kOpaque, i * 10.f, 60, 8, 40);
+    Quad(kA, kOpaque, 0, 80, 200, 20);
+    Resolve();
+    ASSERT_FALSE(frame.batches.empty());
+    const DrawQueue::Batch& sky = frame.batches[0];
+    EXPECT_FALSE(sky.texture);
+    EXPECT_LE(sky.indexCount / 6, 2);
+    // It still reaches down between the tiles, and not under the full-width strip.
+    EXPECT_FLOAT_EQ(Area(sky), 200.f * 80.f);
 }
 
 TEST_F(DrawQueueTest, TriangleListsOfQuadsArePiecesOfTheirOwn) {
@@ -374,6 +455,53 @@ TEST(DrawQueueRaster, FrameMatchesTheDrawsInTheirOrder) {
                     worst =
                         std::max(worst, std::abs(int(plain.At(x, y, c)) - int(queued.At(x, y, c))));
         EXPECT_LE(worst, 1) << "scene " << scene;
+    }
+}
+
+// A picture drawn at its own size between pixels, opaque or not, over and under others: once
+// moved onto whole pixels, the frame with hidden parts left out is the frame without.
+TEST(DrawQueueRaster, MovingOntoWholePixelsUncoversNothingThatWasLeftOut) {
+    Image solid(16, 16), back(4, 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) solid.Set(x, y, {uint8_t(x * 15), uint8_t(y * 15), 90, 255});
+    back.Fill({30, 200, 40, 255});
+    const std::vector<Image> textures = {solid, back};
+    const DrawQueue::TextureInfo infos[2] = {{{16, 16}, true}, {{4, 4}, true}};
+    const int w = 48, h = 40;
+    for (float off : {0.f, 0.25f, 0.5f, 0.75f, -0.5f, 0.49f}) {
+        for (bool mirrored : {false, true}) {
+            DrawQueue::Frame frames[2];
+            for (int cut = 0; cut < 2; ++cut) {
+                DrawQueue queue;
+                queue.Clear(Color::Black());
+                auto quad = [&](TextureId t, float x, float y, float qw, float qh, Vec2 uv0, Vec2 uv1) {
+                    Vec2 corners[4];
+                    Rect(corners, x, y, qw, qh);
+                    const DrawQueue::TextureInfo& info = infos[t.id - 1];
+                    queue.AddQuad(t, info, {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, corners,
+                                  Color::White(), Coverage::Blended);
+                };
+                // Flat-ish pictures behind, stretched; the texel-for-pixel one over them;
+                // another stretched one partly over that.
+                quad(TextureId{2}, 2, 3, 40, 30, {0, 0}, {4, 4});
+                if (mirrored)
+                    quad(TextureId{1}, 10 + off + 16, 8 + off, -16, 16, {0, 0}, {16, 16});
+                else
+                    quad(TextureId{1}, 10 + off, 8 + off, 16, 16, {0, 0}, {16, 16});
+                quad(TextureId{2}, 20.5f, 14.5f, 20, 20, {0, 0}, {4, 4});
+                DrawQueue::Options options;
+                options.cullHidden = options.cutHidden = cut == 1;
+                queue.Resolve({float(w), float(h)}, options, frames[cut]);
+            }
+            Raster whole(w, h, textures), cut(w, h, textures);
+            whole.Play(frames[0]);
+            cut.Play(frames[1]);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        ASSERT_EQ(whole.At(x, y, ch), cut.At(x, y, ch))
+                            << "offset " << off << " mirrored " << mirrored << " at " << x << "," << y;
+        }
     }
 }
 
