@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/LevelKit.h"
+#include "content/menu/GhostToggle.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/RateUsPrompt.h"
 #include "content/menu/SoundButtonLook.h"
@@ -14,12 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/core/Engine.h"
-#include "platform/store/Store.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/UiFactory.h"
-#include "state/Keys.h"
 #include "platform/ui/UiRect.h"
 #include "services/RateUsController.h"
 
@@ -115,22 +111,6 @@ void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
     b.level.watchAdPanel = w.parent();
 }
 
-// Shows or hides the best run's ghost; stored at once, so the next run keeps the choice.
-void GhostSwitch(SceneObject& w, LevelBuild& b) {
-    menu::Label(w, "GhostCaption", "Ghost", 30.f, At(200.f, 440.f, 150.f, 64.f),
-                ui::TextAnchor::MiddleLeft)
-        .SetBold(true);
-    ui::Toggle& ghost = ui::MakeToggle(w, "GhostToggle", "", At(370.f, 440.f, 64.f, 64.f),
-                                       {"ui/checkbox_off", Color::White(), false},
-                                       {"icon/check", menu::kInk, false});
-    Engine* engine = &b.scene.engine();
-    ghost.SetIsOnWithoutNotify(engine->store().GetInt(keys::kGhostOn, 1) != 0);
-    ghost.onValueChanged.AddListener([engine](bool on) {
-        engine->store().SetInt(keys::kGhostOn, on ? 1 : 0);
-        engine->store().Save();
-    });
-}
-
 void Pause(SceneObject& canvas, LevelBuild& b) {
     SceneObject& w = Window(canvas, "PausePanel", 570.f);
     SceneObject& panel = *w.parent();
@@ -148,7 +128,8 @@ void Pause(SceneObject& canvas, LevelBuild& b) {
     // Lifts a car stuck on its side by a metre; it drops back when the game resumes.
     OnClick(menu::TextButton(w, "LiftCar", "LIFT CAR", "teal", At(250.f, 334.f, 280.f, 88.f), 30.f),
             b.level, [](LevelController& l) { l.ResetCarPosition(); });
-    GhostSwitch(w, b);
+    BuildGhostToggle(w, b.scene.engine(), At(200.f, 440.f, 150.f, 64.f),
+                     At(370.f, 440.f, 64.f, 64.f));
     if (b.hud) {
         ui::Button& pause = menu::IconButton(*b.hud, "PauseButton", "pause",
                                              {{1.f, 0.f}, {-20.f, 14.f}, {72.f, 72.f}});

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/menu/GhostToggle.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
 #include "content/menu/SoundButtonLook.h"
@@ -114,6 +115,9 @@ void BuildSettings(MenuBuild& b) {
     debug.onValueChanged.AddListener([sw](bool) {
         if (sw) sw->onValueChange();
     });
+
+    BuildGhostToggle(*window, b.scene.engine(), At(740.f, 440.f, 150.f, 60.f),
+                     At(900.f, 440.f, 64.f, 64.f));
 
     // The right-hand column: the licence and the maker's pages.
     struct Link {
