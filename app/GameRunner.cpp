@@ -4,6 +4,7 @@
 
 #include "app/GameLog.h"
 #include "app/Presentation.h"
+#include "app/ProcessTrackCheck.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "content/BuildSettings.h"
@@ -58,6 +59,10 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     }
 
     auto session = std::make_shared<TrackSession>();
+    // The editor's checks run this very binary, whatever it was started as.
+    session->startCheck = [](const std::filesystem::path& file) {
+        return StartProcessTrackCheck("/proc/self/exe", file);
+    };
     if (options.track) {
         trackfile::Loaded loaded = trackfile::Load(*options.track);
         if (!loaded.ok()) {

@@ -8,6 +8,7 @@
 #include "content/menu/MainMenuScene.h"
 #include "content/showcase/Showcase.h"
 #include "content/tracks/TrackSession.h"
+#include "content/tracks/TrackEditorScene.h"
 #include "content/tracks/UserTrackScene.h"
 #include "content/tutorial/TutorialScene.h"
 #include "platform/core/Scene.h"
@@ -38,6 +39,9 @@ SceneTable MakeGameScenes(const GameAssets& assets, std::shared_ptr<TrackSession
     RegisterShowcase(table, assets.art);
     table.Add(scenes::kUserTrack, [&assets, session](Scene& scene) {
         BuildUserTrackScene(scene, assets, *session);
+    });
+    table.Add(scenes::kTrackEditor, [&assets, session](Scene& scene) {
+        BuildTrackEditorScene(scene, assets, *session);
     });
     return table;
 }

@@ -27,6 +27,7 @@ inline constexpr int kMapCount = 8;
 inline constexpr char kTutorial[] = "MapTutorial";
 /// After every other scene: a player's own track, and the track editor.
 inline constexpr char kUserTrack[] = "UserTrack";
+inline constexpr char kTrackEditor[] = "TrackEditor";
 }  // namespace scenes
 
 }  // namespace dw

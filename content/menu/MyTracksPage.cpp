@@ -10,6 +10,7 @@
 #include "content/art/ThemeArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MyTracksPage.h"
+#include "content/tracks/StarterTrack.h"
 #include "content/tracks/TrackScores.h"
 #include "content/tracks/TrackSession.h"
 #include "content/tracks/UserTrackList.h"
@@ -47,6 +48,18 @@ void Play(MenuManager& m, TrackSession& session, const UserTrackEntry& e, Diffic
     if (auto index = engine.sceneTable().IndexOf(scenes::kUserTrack)) engine.LoadScene(*index);
 }
 
+void OpenEditor(MenuManager& m, TrackSession& session, std::optional<TrackEditor> editor) {
+    m.ClickAudioButton();
+    if (editor) {
+        session.editor = std::move(editor);
+        session.viewLeft = 0.f;
+        session.verdict.clear();
+    }
+    if (!session.editor) session.editor.emplace(StarterTrack());
+    Engine& engine = m.engine();
+    if (auto index = engine.sceneTable().IndexOf(scenes::kTrackEditor)) engine.LoadScene(*index);
+}
+
 void Row(MenuBuild& b, SceneObject& page, TrackSession& session, const TrackScores& scores,
          const UserTrackEntry& e, int slot, int index) {
     const float w = kBodyW - 80.f, h = 82.f;
@@ -62,16 +75,16 @@ void Row(MenuBuild& b, SceneObject& page, TrackSession& session, const TrackScor
         return;
     }
     const MapDesign& d = *e.design;
-    Label(row, "Title", d.title, 26.f, At(16.f, 4.f, 430.f, 38.f), ui::TextAnchor::MiddleLeft)
+    Label(row, "Title", d.title, 26.f, At(16.f, 4.f, 300.f, 38.f), ui::TextAnchor::MiddleLeft)
         .SetBold(true);
     Label(row, "Info",
           fmt::format("{}  ·  {:.0f} m", MakeThemeInfo(d.world).title,
                       SectionsLength(d, Difficulty::Hard)),
-          20.f, At(16.f, 44.f, 430.f, 32.f), ui::TextAnchor::MiddleLeft, menu::kInkSoft);
+          20.f, At(16.f, 44.f, 300.f, 32.f), ui::TextAnchor::MiddleLeft, menu::kInkSoft);
     Label(row, "Best",
           fmt::format("Best  easy {}  ·  hard {}", Best(scores, e.hash, Difficulty::Easy),
                       Best(scores, e.hash, Difficulty::Hard)),
-          22.f, At(450.f, 0.f, 260.f, h), ui::TextAnchor::MiddleLeft);
+          19.f, At(326.f, 0.f, 274.f, h), ui::TextAnchor::MiddleLeft);
     const struct {
         const char* name;
         const char* caption;
@@ -87,6 +100,11 @@ void Row(MenuBuild& b, SceneObject& page, TrackSession& session, const TrackScor
             Play(m, session, e, d);
         });
     }
+    ui::Button& edit =
+        menu::TextButton(row, "Edit", "EDIT", "blue", At(w - 370.f, 12.f, 114.f, 58.f), 26.f);
+    menu::OnClick(edit, b.menu, [&session, e](MenuManager& m) {
+        OpenEditor(m, session, TrackEditor(*e.design, e.path));
+    });
 }
 
 }  // namespace
@@ -137,6 +155,10 @@ void BuildMyTracks(MenuBuild& b, SceneObject& window, SceneObject& chooser, Trac
             });
         }
     }
+    ui::Button& editor = menu::TextButton(chooser, "TrackEditor", "Track editor", "teal",
+                                          At(kBodyW / 2.f + 10.f, 506.f, 220.f, 62.f), 26.f);
+    menu::OnClick(editor, b.menu,
+                  [&session](MenuManager& m) { OpenEditor(m, session, std::nullopt); });
     ui::Button& open = menu::TextButton(chooser, "MyTracks", "My tracks", "purple",
                                         At(kBodyW / 2.f - 230.f, 506.f, 220.f, 62.f), 26.f);
     menu::OnClick(open, b.menu, [first = pageRefs[0], worlds = Ref<SceneObject>(chooser)](MenuManager& m) {
