@@ -191,7 +191,7 @@ int RunCommandLine(int argc, char** argv) {
     if (*settings) {
         if (*settingsSet)
             return SetSetting(resolveDir(settingsDir), key, kind, value, std::cerr);
-        return DumpSettings(resolveDir(settingsDir), std::cout);
+        return DumpSettings(resolveDir(settingsDir), std::cout, std::cerr);
     }
     if (*notifications)
         return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);

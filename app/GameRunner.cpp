@@ -148,7 +148,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     }
     recorder.EndRun();
     engine.Shutdown();
-    store->Save();
+    store->SaveBeforeQuit();
     engine.SetUrlOpener(nullptr);
     engine.RemoveSystem(&notificationBanner);
     return exitCode;

@@ -1,5 +1,6 @@
 #include "app/NotificationsCommand.h"
 
+#include "app/UnreadableStore.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
 #include "state/DateText.h"
@@ -29,12 +30,20 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 int ListNotifications(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
-    auto store = Store::Open(dataDir);
-    if (store->file().empty()) {
-        err << "notifications: the settings store in " << dataDir.native() << " cannot be opened\n";
+    const Store::Reading reading = Store::OpenForReading(dataDir);
+    if (reading.state == Store::Reading::State::Absent) return 0;
+    if (reading.state != Store::Reading::State::Ready)
+        return ReportUnreadable("notifications", dataDir, reading, err);
+    // A store the game never scheduled anything in has no schedule tables yet.
+    Statement tables = reading.store->database().Prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'notifications'");
+    if (!tables.Valid() || tables.Step() != Statement::StepResult::Row) {
+        err << "notifications: the schedule cannot be read\n";
         return 1;
     }
-    StoredNotificationScheduler scheduler(store->database());
+    if (tables.ColumnInt(0) == 0) return 0;
+    tables = {};
+    StoredNotificationScheduler scheduler(reading.store->database());
     if (!scheduler.available()) {
         err << "notifications: the schedule cannot be read\n";
         return 1;

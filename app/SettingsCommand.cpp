@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/UnreadableStore.h"
 #include "platform/store/Store.h"
 
 namespace dw {
@@ -46,10 +47,11 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-int DumpSettings(const std::filesystem::path& dataDir, std::ostream& out) {
-    auto store = Store::Open(dataDir);
-    if (store->file().empty()) return 1;
-    for (const Store::Entry& e : store->All()) {
+int DumpSettings(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
+    const Store::Reading reading = Store::OpenForReading(dataDir);
+    if (reading.state != Store::Reading::State::Ready)
+        return ReportUnreadable("settings", dataDir, reading, err);
+    for (const Store::Entry& e : reading.store->All()) {
         std::string value;
         switch (e.kind) {
             case ValueKind::Int:

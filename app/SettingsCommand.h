@@ -10,8 +10,10 @@ namespace dw {
 /// Prints one line per key, sorted by key: key<TAB>kind<TAB>value, kind being int, float
 /// or text. Floats print in the shortest form that reads back to the same float. In keys
 /// and texts a backslash, tab, line feed or carriage return prints as \\, \t, \n or \r so
-/// that every key stays on one line. Returns 0, or 1 when the store file cannot be used.
-int DumpSettings(const std::filesystem::path& dataDir, std::ostream& out);
+/// that every key stays on one line. Only reads: a missing folder or file lists nothing
+/// (and is not created), a damaged file is reported on `err` and left where it is.
+/// Returns 0, or 1 when the store file cannot be read.
+int DumpSettings(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
 
 /// Writes `value` under `key` as `kind` ("int", "float" or "text") and saves. Ints are
 /// decimal 32-bit, floats decimal (or nan/inf) within float range, texts taken verbatim.

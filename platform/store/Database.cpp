@@ -5,6 +5,25 @@
 #include <utility>
 
 namespace dw {
+namespace {
+
+// "file:" plus the path with every byte a URI gives a meaning to escaped as %XX.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.native()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)), db_(other.db_), bindFailed_(other.bindFailed_) {}
@@ -122,10 +141,18 @@ std::string Statement::ColumnBlob(int column) const {
     return data ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
-std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string* error,
+                                         Access access) {
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (access == Access::ReadUnchanging) {
+        rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    } else {
+        const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    }
     if (rc != SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -182,6 +209,15 @@ Statement Database::Prepare(Sql sql) {
 
 void Database::SetCheckpointOnClose(bool on) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
+bool Database::LastErrorWasBusy() const {
+    const int primary = errorCode_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::string Database::LastError() const {

@@ -84,11 +84,21 @@ class Statement {
 
 class Database {
   public:
-    /// Opens the file, creating it if missing. Returns nullptr and fills `error` when the
-    /// file cannot be opened. SQLite opens lazily: a file that is not a database is only
-    /// noticed by the first statement that reads it.
+    enum class Access {
+        ReadWrite,  // the file is created when missing
+        ReadOnly,   // the file must exist; nothing is ever written through the connection
+        // Read only, and the caller knows no other connection has the file open (it has no
+        // -wal companion): SQLite then creates no -shm or -wal file beside it either.
+        ReadUnchanging
+    };
+
+    /// Opens the file. Returns nullptr and fills `error` when the file cannot be opened.
+    /// SQLite opens lazily: a file that is not a database is only noticed by the first
+    /// statement that reads it. A new connection waits up to 2 s for a lock another
+    /// connection holds (see SetBusyTimeout).
     static std::unique_ptr<Database> Open(const std::filesystem::path& file,
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr,
+                                          Access access = Access::ReadWrite);
     /// A private database in memory (tests, and the fallback when no file can be used).
     static std::unique_ptr<Database> OpenInMemory();
 
@@ -107,8 +117,14 @@ class Database {
     /// the file and its companions exactly as they were.
     void SetCheckpointOnClose(bool on);
 
+    /// How long a statement waits for a lock held by another connection before it fails
+    /// as busy; 0 fails at once.
+    void SetBusyTimeout(int milliseconds);
+
     std::string LastError() const;
     int LastErrorCode() const;
+    /// True when the last error was a lock held by another connection.
+    bool LastErrorWasBusy() const;
     /// Empty for an in-memory database.
     const std::filesystem::path& file() const { return file_; }
     sqlite3* handle() { return db_; }

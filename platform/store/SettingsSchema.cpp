@@ -43,7 +43,7 @@ bool IsDamage(int resultCode) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-SchemaCheck ReadySettingsSchema(Database& db, std::string* reason) {
+SchemaCheck InspectSettingsSchema(Database& db, std::string* reason) {
     static_assert(kApplicationId == 1146573652, "the PRAGMA text below spells this id");
 
     Statement check = db.Prepare("PRAGMA quick_check");
@@ -68,8 +68,7 @@ SchemaCheck ReadySettingsSchema(Database& db, std::string* reason) {
     header = {};
 
     if (appId == 0 && objects == 0) {
-        const SchemaCheck created = CreateSchema(db, reason);
-        if (created != SchemaCheck::Ready) return created;
+        return SchemaCheck::Empty;
     } else if (appId != kApplicationId) {
         *reason = fmt::format("another program's database (application id {})", appId);
         return SchemaCheck::Unusable;
@@ -89,6 +88,13 @@ SchemaCheck ReadySettingsSchema(Database& db, std::string* reason) {
             return SchemaCheck::Unusable;
         }
     }
+    return SchemaCheck::Ready;
+}
+
+SchemaCheck ReadySettingsSchema(Database& db, std::string* reason) {
+    SchemaCheck check = InspectSettingsSchema(db, reason);
+    if (check == SchemaCheck::Empty) check = CreateSchema(db, reason);
+    if (check != SchemaCheck::Ready) return check;
 
     if (db.file().empty()) return SchemaCheck::Ready;
     // WAL with synchronous=NORMAL: a commit costs no fsync, and a killed process still

@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <fmt/ranges.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -67,7 +73,12 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& dataDir) {
             std::unique_ptr<Store> store;
             if (auto db = OpenFile(file, &reason, &unusable)) {
                 store.reset(new Store(std::move(db)));
-                if (store->Prepare() && store->Load()) return store;
+                if (store->Prepare() && store->Load()) {
+                    // Opening may wait for a lock; saves made during play never do.
+                    store->db_->SetBusyTimeout(0);
+                    store->checkpointer_ = Checkpointer::Start(*store->db_);
+                    return store;
+                }
                 reason = store->db_->LastError();
                 unusable = IsDamage(store->db_->LastErrorCode());
                 store.reset();
@@ -101,10 +112,63 @@ std::unique_ptr<Store> Store::InMemory() {
     return store;
 }
 
+Store::Reading Store::OpenForReading(const std::filesystem::path& dataDir) {
+    Reading reading;
+    const std::filesystem::path file = dataDir / kFileName;
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+        // A folder that is not there holds nothing; a path through a plain file is an error.
+        if (errno == ENOENT) return reading;
+        reading.state = Reading::State::Unavailable;
+        reading.reason = std::strerror(errno);
+        return reading;
+    }
+    // A store some connection has open (or had, when killed) has both a -wal and a -shm
+    // file, and reading it goes through them. Without the pair everything is in the file
+    // itself (an orphaned -wal without its -shm is left unread), and reading it as
+    // unchanging keeps SQLite from creating the companions beside it.
+    const bool inUse = stat((file.native() + "-wal").c_str(), &info) == 0 &&
+                       stat((file.native() + "-shm").c_str(), &info) == 0;
+    auto db = Database::Open(file, &reading.reason,
+                             inUse ? Database::Access::ReadOnly : Database::Access::ReadUnchanging);
+    if (!db) {
+        reading.state = Reading::State::Unavailable;
+        return reading;
+    }
+    db->SetCheckpointOnClose(false);
+    switch (InspectSettingsSchema(*db, &reading.reason)) {
+        case SchemaCheck::Empty:
+            return reading;
+        case SchemaCheck::Unusable:
+            reading.state = Reading::State::Damaged;
+            return reading;
+        case SchemaCheck::Unavailable:
+            reading.state = Reading::State::Unavailable;
+            return reading;
+        case SchemaCheck::Ready:
+            break;
+    }
+    std::unique_ptr<Store> store(new Store(std::move(db)));
+    store->readOnly_ = true;
+    if (!store->Load()) {
+        reading.reason = store->db_->LastError();
+        reading.state = IsDamage(store->db_->LastErrorCode()) ? Reading::State::Damaged
+                                                               : Reading::State::Unavailable;
+        return reading;
+    }
+    reading.state = Reading::State::Ready;
+    reading.store = std::move(store);
+    return reading;
+}
+
 Store::Store(std::unique_ptr<Database> db) : db_(std::move(db)) {}
 
 Store::~Store() {
-    if (HasPendingChanges()) Save();
+    if (HasPendingChanges() && !readOnly_) SaveBeforeQuit();
+}
+
+uint64_t Store::Checkpoint() {
+    return checkpointer_ ? checkpointer_->RunNow() : 0;
 }
 
 bool Store::Prepare() {
@@ -215,6 +279,10 @@ void Store::SetString(std::string_view key, std::string_view value) {
 
 bool Store::Save() {
     if (pending_.empty()) return true;
+    if (readOnly_) {
+        Log::Error("Settings opened for reading cannot be saved");
+        return false;
+    }
     Transaction tx(*db_);
     bool ok = tx.Active();
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -238,15 +306,45 @@ bool Store::Save() {
     }
     upsert_.Reset();
     if (!ok || !tx.Commit()) {
-        Log::Error(
-            fmt::format("Settings could not be saved ({}); keeping the changes for the "
-                        "next save",
-                        db_->LastError()));
+        if (!db_->LastErrorWasBusy()) {
+            Log::Error(
+                fmt::format("Settings could not be saved ({}); keeping the changes for the "
+                            "next save",
+                            db_->LastError()));
+        } else if (!lockReported_) {
+            lockReported_ = true;
+            Log::Error(
+                fmt::format("Settings store {} is locked by another program; keeping the "
+                            "changes and trying again at the next save",
+                            db_->file().native()));
+        }
         return false;
     }
+    lockReported_ = false;
     for (auto it : pending_) it->second.pending = false;
     pending_.clear();
     return true;
+}
+
+bool Store::SaveBeforeQuit(std::chrono::milliseconds budget) {
+    if (pending_.empty() || readOnly_) return pending_.empty();
+    // One budget for the whole quit, however many times it saves.
+    const auto now = std::chrono::steady_clock::now();
+    if (!quitDeadline_) quitDeadline_ = now + budget;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*quitDeadline_ - now).count();
+    db_->SetBusyTimeout(static_cast<int>(std::max<int64_t>(left, 0)));
+    lockReported_ = true;  // no "next save" is coming: the line below says what was lost
+    const bool saved = Save();
+    db_->SetBusyTimeout(0);
+    if (saved) return true;
+    std::vector<std::string_view> keys;
+    for (auto it : pending_) keys.push_back(it->first);
+    std::sort(keys.begin(), keys.end());
+    Log::Error(fmt::format("Settings could not be saved before quitting ({}); these changes "
+                           "are lost: {}",
+                           db_->LastError(), fmt::join(keys, ", ")));
+    return false;
 }
 
 std::vector<Store::Entry> Store::All() const {

@@ -3,6 +3,7 @@
 // outlives every run. Values live in memory, so reads are cheap enough for every frame;
 // only Save touches the database, writing every pending change in one transaction.
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/Checkpointer.h"
 #include "platform/store/Database.h"
 
 namespace dw {
@@ -34,6 +36,7 @@ class Store {
     };
 
     static constexpr char kFileName[] = "settings.db";
+    static constexpr std::chrono::milliseconds kQuitWait{2000};
 
     /// The store in `dataDir`/settings.db, creating the folder and the file as needed.
     /// A file that is not a usable settings database (not a database, damaged, someone
@@ -44,7 +47,22 @@ class Store {
     /// An empty store on a private in-memory database, for tests.
     static std::unique_ptr<Store> InMemory();
 
-    /// Saves pending changes: dropping the store is the orderly end of a run.
+    /// A store opened only to be read (listings): nothing is created, moved or written.
+    struct Reading {
+        enum class State {
+            Ready,       // `store` holds the stored values
+            Absent,      // no folder, no file, or a file with nothing in it yet
+            Damaged,     // not a usable settings database; left where it is
+            Unavailable  // could not be read right now (locked, permissions)
+        };
+        State state = State::Absent;
+        std::unique_ptr<Store> store;
+        std::string reason;
+    };
+    static Reading OpenForReading(const std::filesystem::path& dataDir);
+
+    /// Saves pending changes as SaveBeforeQuit does: dropping the store is the orderly end
+    /// of a run.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -65,11 +83,21 @@ class Store {
 
     /// Writes every pending change in one committed transaction. Returns false when the
     /// database refused it (logged); the changes then stay pending for the next Save.
+    /// Never waits for a lock: while another program holds the file, saves keep their
+    /// changes pending and say so once in the log, until one gets through.
     bool Save();
+    /// The save of an orderly quit: waits for another program's lock, up to `budget` (2 s
+    /// unless a test says otherwise) counted from the first call, so that several calls
+    /// of one quit share it; logs the keys it could not save.
+    bool SaveBeforeQuit(std::chrono::milliseconds budget = kQuitWait);
     bool HasPendingChanges() const { return !pending_.empty(); }
 
     /// Every key in byte order of the keys, for tools.
     std::vector<Entry> All() const;
+
+    /// Folds the write-ahead log into the database now, on the background thread, and
+    /// waits for it; returns how many checkpoints have completed. 0 for a store in memory.
+    uint64_t Checkpoint();
 
     /// The connection behind the store; other engine parts may keep their own tables in
     /// it. Valid as long as the store lives. Do not open a transaction around Save.
@@ -94,6 +122,11 @@ class Store {
     Value& Slot(std::string_view key, ValueKind kind);
 
     std::unique_ptr<Database> db_;
+    // After db_: stops before the connection it serves closes.
+    std::unique_ptr<Checkpointer> checkpointer_;
+    bool readOnly_ = false;
+    bool lockReported_ = false;
+    std::optional<std::chrono::steady_clock::time_point> quitDeadline_;
     Statement upsert_;
     Map values_;
     std::vector<Map::iterator> pending_;

@@ -18,7 +18,9 @@ class SettingsCommandTest : public ::testing::Test {
   protected:
     std::string Dump() {
         std::ostringstream out;
-        EXPECT_EQ(DumpSettings(dir.path(), out), 0);
+        std::ostringstream error;
+        EXPECT_EQ(DumpSettings(dir.path(), out, error), 0);
+        EXPECT_EQ(error.str(), "");
         return out.str();
     }
     int Set(std::string_view key, std::string_view kind, std::string_view value) {
@@ -122,7 +124,8 @@ TEST_F(SettingsCommandTest, UnusableFolderGivesExitCodeOne) {
     Set("seed", "int", "1");  // settings.db is now a file, so no folder can live under it
     const std::filesystem::path blocked = dir.path() / "settings.db" / "sub";
     std::ostringstream out, error;
-    EXPECT_EQ(DumpSettings(blocked, out), 1);
+    EXPECT_EQ(DumpSettings(blocked, out, error), 1);
+    EXPECT_NE(error.str().find("cannot be read (Not a directory)"), std::string::npos);
     EXPECT_EQ(SetSetting(blocked, "a", "int", "1", error), 1);
     EXPECT_NE(error.str().find("cannot be opened"), std::string::npos);
     EXPECT_TRUE(log.HasFragment("settings will not be kept after this run"));

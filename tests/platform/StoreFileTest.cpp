@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -97,14 +98,26 @@ TEST_F(StoreFileTest, CreatesTheDataFolder) {
     EXPECT_EQ(Store::Open(nested)->GetInt("CarIndex"), 2);
 }
 
-TEST_F(StoreFileTest, RunsInWalModeWithNormalSync) {
-    auto store = Store::Open(dir.path());
-    Statement mode = store->database().Prepare("PRAGMA journal_mode");
-    ASSERT_EQ(mode.Step(), Statement::StepResult::Row);
-    EXPECT_EQ(mode.ColumnText(0), "wal");
-    Statement sync = store->database().Prepare("PRAGMA synchronous");
-    ASSERT_EQ(sync.Step(), Statement::StepResult::Row);
-    EXPECT_EQ(sync.ColumnInt(0), 1);  // NORMAL
+TEST_F(StoreFileTest, RunsInWalModeAndLeavesTheSyncsToItsCheckpoints) {
+    {
+        auto store = Store::Open(dir.path());
+        Statement mode = store->database().Prepare("PRAGMA journal_mode");
+        ASSERT_EQ(mode.Step(), Statement::StepResult::Row);
+        EXPECT_EQ(mode.ColumnText(0), "wal");
+        // The saves sync nothing; the background checkpoints sync the log and the database
+        // as synchronous=NORMAL would.
+        Statement sync = store->database().Prepare("PRAGMA synchronous");
+        ASSERT_EQ(sync.Step(), Statement::StepResult::Row);
+        EXPECT_EQ(sync.ColumnInt(0), 0);
+        mode = {};
+        sync = {};
+        store->SetInt("currentMoney", 5);
+        ASSERT_TRUE(store->Save());
+        EXPECT_TRUE(fs::exists(file.native() + "-wal"));
+    }
+    // The last connection to close folds the log in and removes it.
+    EXPECT_FALSE(fs::exists(file.native() + "-wal"));
+    EXPECT_EQ(Store::Open(dir.path())->GetInt("currentMoney"), 5);
 }
 
 TEST_F(StoreFileTest, LaterSavesOverwriteAndDroppingTheStoreSaves) {
@@ -308,6 +321,131 @@ TEST_F(StoreFileTest, AKilledProcessKeepsEverythingUpToItsLastSave) {
     EXPECT_EQ(store->GetInt("currentMoney"), 1234);
     EXPECT_EQ(store->GetFloat("totalTime"), 0.1f);
     EXPECT_EQ(store->GetString("PlayerName"), "Killed 💀");
+    EXPECT_FALSE(store->HasKey("unsaved"));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Another program holding the write lock, as the settings tool does while it writes.
+class ForeignLock {
+  public:
+    explicit ForeignLock(const fs::path& file) : db_(Database::Open(file)) { Take(); }
+    void Take() { EXPECT_TRUE(db_->Exec("BEGIN IMMEDIATE")); }
+    void Release() { EXPECT_TRUE(db_->Exec("ROLLBACK")); }
+    int ReadInt(Sql sql) {
+        Statement s = db_->Prepare(sql);
+        return s.Step() == Statement::StepResult::Row ? s.ColumnInt(0) : -1;
+    }
+
+  private:
+    std::unique_ptr<Database> db_;
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+TEST_F(StoreFileTest, ASaveUnderAForeignLockNeverWaitsKeepsItsChangesAndSaysSoOnce) {
+    auto store = Store::Open(dir.path());
+    ForeignLock other(file);
+    const std::string locked = "Settings store " + file.native() + " is locked by another program";
+    store->SetInt("currentMoney", 10);
+    // Each of these waited for the lock before (2 s apiece); now none waits at all.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store->Save());
+    EXPECT_LT(MillisecondsSince(start), 1000.0);
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_EQ(store->GetInt("currentMoney"), 10);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.HasFragment(locked + "; keeping the changes and trying again at the next save"));
+
+    other.Release();
+    store->SetInt("totaloil", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_EQ(other.ReadInt("SELECT value FROM settings WHERE key = 'currentMoney'"), 10);
+    EXPECT_EQ(other.ReadInt("SELECT value FROM settings WHERE key = 'totaloil'"), 3);
+
+    // A new lock is a new stretch: said once more.
+    other.Take();
+    store->SetInt("currentMoney", 11);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(log.Lines().size(), 2u);
+    other.Release();
+}
+
+TEST_F(StoreFileTest, AQuitUnderAForeignLockWaitsItsBudgetOnceAndNamesWhatIsLost) {
+    auto store = Store::Open(dir.path());
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Save());
+    ForeignLock other(file);
+    store->SetInt("totaloil", 4);
+    store->SetString("PlayerName", "Ana");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store->SaveBeforeQuit(std::chrono::milliseconds(150)));
+    const double firstMs = MillisecondsSince(start);
+    EXPECT_GE(firstMs, 100.0);  // it did wait for the lock
+    // The budget is for the whole quit: a later call does not wait again.
+    EXPECT_FALSE(store->SaveBeforeQuit(std::chrono::milliseconds(5000)));
+    EXPECT_LT(MillisecondsSince(start), 2000.0);
+    EXPECT_TRUE(log.HasError(
+        "Settings could not be saved before quitting (database is locked); these changes are "
+        "lost: PlayerName, totaloil"));
+    EXPECT_FALSE(log.HasFragment("trying again at the next save"));
+
+    // Released before the store goes: dropping it still saves, without waiting.
+    other.Release();
+    store.reset();
+    store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("totaloil"), 4);
+    EXPECT_EQ(store->GetString("PlayerName"), "Ana");
+}
+
+TEST_F(StoreFileTest, ASaveAfterABackgroundCheckpointSurvivesAKill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        char status = 'x';
+        {
+            auto store = Store::Open(dir.path());
+            bool saved = true;
+            // Enough one-key saves to fill the log past the checkpoint size several times.
+            for (int i = 0; i < 3 * Checkpointer::kLogPages; ++i) {
+                store->SetInt("counter", i);
+                saved &= store->Save();
+            }
+            const uint64_t done = store->Checkpoint();
+            // The log is folded in, so the next save starts it over from its first frame.
+            store->SetInt("afterCheckpoint", 7);
+            store->SetString("PlayerName", "Still here");
+            if (saved && done >= 1 && store->Save()) status = 'k';
+            store->SetInt("unsaved", 1);
+            if (write(ready[1], &status, 1) != 1) _exit(3);
+            for (;;) pause();
+        }
+    }
+    close(ready[1]);
+    char status = 0;
+    const ssize_t got = read(ready[0], &status, 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_EQ(got, 1);
+    EXPECT_EQ(status, 'k');
+    ASSERT_TRUE(WIFSIGNALED(wstatus));
+    EXPECT_TRUE(fs::exists(file.native() + "-wal"));
+
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("counter"), 3 * Checkpointer::kLogPages - 1);
+    EXPECT_EQ(store->GetInt("afterCheckpoint"), 7);
+    EXPECT_EQ(store->GetString("PlayerName"), "Still here");
     EXPECT_FALSE(store->HasKey("unsaved"));
     EXPECT_TRUE(MovedAside(dir.path()).empty());
     EXPECT_TRUE(log.Lines().empty());

@@ -1,0 +1,114 @@
+#include "platform/store/Checkpointer.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace dw {
+namespace {
+
+// How often the thread looks for a request. A full log waits at most this long, which
+// costs nothing: the log only grows meanwhile.
+constexpr auto kPoll = std::chrono::milliseconds(50);
+
+}  // namespace
+
+std::unique_ptr<Checkpointer> Checkpointer::Start(Database& writer) {
+    if (writer.file().empty()) return nullptr;
+    auto own = Database::Open(writer.file());
+    if (!own) return nullptr;
+    // Only the writer's close may fold the log away for good, after this one is gone.
+    own->SetCheckpointOnClose(false);
+    // A connection only opens the log once it has read the database; until then a
+    // checkpoint through it does nothing.
+    Statement mode = own->Prepare("PRAGMA journal_mode");
+    if (!mode.Valid() || mode.Step() != Statement::StepResult::Row || mode.ColumnText(0) != "wal")
+        return nullptr;
+    mode = {};
+    // The checkpoints sync the log before copying it and the database after, exactly as
+    // the writer's own would with synchronous=NORMAL.
+    if (!own->Exec("PRAGMA synchronous = NORMAL")) return nullptr;
+    own->SetBusyTimeout(0);
+    return std::unique_ptr<Checkpointer>(new Checkpointer(writer, std::move(own)));
+}
+
+Checkpointer::Checkpointer(Database& writer, std::unique_ptr<Database> own)
+    : writer_(writer), own_(std::move(own)) {
+    thread_ = std::thread([this] { Loop(); });
+    // Replaces SQLite's automatic checkpoint, which is itself a commit hook.
+    sqlite3_wal_hook(writer_.handle(), &Checkpointer::OnCommit, this);
+    // With synchronous=NORMAL the writer syncs nothing at commit but the log's header
+    // whenever the log starts over, a stall of half a millisecond or more on the main
+    // thread. The header only has to be on disk before frames behind it are copied into
+    // the database, and every checkpoint here syncs the whole log before it copies, so the
+    // writer can leave it to the page cache (where a killed process cannot lose it).
+    writer_.Exec("PRAGMA synchronous = OFF");
+}
+
+Checkpointer::~Checkpointer() {
+    // The writer checkpoints by itself again, the last time as it closes: with syncs.
+    writer_.Exec("PRAGMA synchronous = NORMAL");
+    sqlite3_wal_autocheckpoint(writer_.handle(), kLogPages);
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+int Checkpointer::OnCommit(void* self, sqlite3*, const char*, int pages) {
+    // Once per kLogPages of new log: a writer that outruns the checkpoints must not keep
+    // the thread syncing back to back, each sync slowing the writer's own appends.
+    auto& c = *static_cast<Checkpointer*>(self);
+    if (pages < c.requestedAt_) c.requestedAt_ = 0;  // the log started over
+    if (pages >= c.requestedAt_ + kLogPages) {
+        c.requestedAt_ = pages;
+        c.wanted_.store(true, std::memory_order_relaxed);
+    }
+    return SQLITE_OK;
+}
+
+uint64_t Checkpointer::RunNow() {
+    std::unique_lock lock(mutex_);
+    const uint64_t ticket = ++asked_;
+    wake_.notify_one();
+    done_.wait(lock, [&] { return answered_ >= ticket || stop_; });
+    return completed_;
+}
+
+bool Checkpointer::CheckpointOnce() {
+    // Passive: copies what it can without waiting for the writer or for readers, so the
+    // main thread's saves never wait for it either.
+    int logPages = 0, copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(own_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                             &logPages, &copied);
+    return rc == SQLITE_OK && logPages >= 0 && copied == logPages;
+}
+
+void Checkpointer::Loop() {
+    // Below the main thread, so that waking up never takes its core in the middle of a
+    // frame. Failing to lower it only costs that.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    bool unfinished = false;  // the last checkpoint left part of the log: try again
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        wake_.wait_for(lock, kPoll, [&] { return stop_ || asked_ > answered_; });
+        if (stop_) break;
+        const uint64_t asked = asked_;
+        const bool wanted = wanted_.exchange(false, std::memory_order_relaxed);
+        if (asked == answered_ && !wanted && !unfinished) continue;
+        lock.unlock();
+        const bool folded = CheckpointOnce();
+        lock.lock();
+        unfinished = !folded;
+        if (folded) ++completed_;
+        answered_ = asked;
+        done_.notify_all();
+    }
+    done_.notify_all();
+}
+
+}  // namespace dw

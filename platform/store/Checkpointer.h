@@ -1,0 +1,58 @@
+#pragma once
+// Folds the settings file's write-ahead log back into the database on a thread of its
+// own. SQLite would otherwise do it inside the commit that fills the log, a stall of
+// several milliseconds on the main thread every thousand saves or so.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/store/Database.h"
+
+namespace dw {
+
+class Checkpointer {
+  public:
+    /// Log size, in pages, from which a commit asks for a checkpoint (SQLite's own default).
+    static constexpr int kLogPages = 1000;
+
+    /// Takes over the checkpoints of `writer`: its commits from now on only raise a flag
+    /// that the thread looks at a few times a second, and the thread checkpoints through a
+    /// connection of its own. `writer` must outlive the Checkpointer. Null when the file
+    /// cannot be opened a second time (the writer then keeps checkpointing by itself).
+    static std::unique_ptr<Checkpointer> Start(Database& writer);
+
+    /// Stops the thread (a checkpoint under way finishes first) and gives the checkpoints
+    /// back to the writer.
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    /// Runs a checkpoint on the thread and waits for it; returns how many checkpoints
+    /// have folded the whole log into the database since the start. For tests and tools.
+    uint64_t RunNow();
+
+  private:
+    Checkpointer(Database& writer, std::unique_ptr<Database> own);
+    void Loop();
+    // True when the whole log went into the database.
+    bool CheckpointOnce();
+    static int OnCommit(void* self, sqlite3* db, const char* schema, int pages);
+
+    Database& writer_;
+    std::unique_ptr<Database> own_;
+    // The commit hook only sets this: waking the thread from inside a save could make the
+    // save wait for the scheduler.
+    std::atomic<bool> wanted_{false};
+    int requestedAt_ = 0;  // log size at the last request; the writer's thread only
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    uint64_t asked_ = 0, answered_ = 0, completed_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace dw
