@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +74,33 @@ void BM_SaveHundredChangedKeys(benchmark::State& state) {
     ReportBudgetShare(state);
 }
 BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The stall a player would see: over 10,000 one-key saves (enough for the write-ahead log
+// to fill several times over), the longest single save and the 99.9th percentile. A mean
+// hides the one save in a thousand that folds the log back into the database.
+void BM_SaveStalls(benchmark::State& state) {
+    constexpr int kSaves = 10'000;
+    BenchDir dir;
+    auto store = FilledStore(dir.path);
+    std::vector<double> ms;
+    ms.reserve(kSaves);
+    int money = 0;
+    for (auto _ : state) {
+        ms.clear();
+        for (int i = 0; i < kSaves; ++i) {
+            store->SetInt("currentMoney", ++money);
+            const auto start = std::chrono::steady_clock::now();
+            if (!store->Save()) state.SkipWithError("save failed");
+            const auto stop = std::chrono::steady_clock::now();
+            ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["max_save_ms"] = ms.back();
+    state.counters["p999_save_ms"] = ms[static_cast<std::size_t>(ms.size() * 0.999)];
+    state.counters["median_save_ms"] = ms[ms.size() / 2];
+}
+BENCHMARK(BM_SaveStalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The per-frame read, for scale.
 void BM_ReadInt(benchmark::State& state) {
