@@ -337,7 +337,8 @@ bool Store::SaveBeforeQuit(std::chrono::milliseconds budget) {
     lockReported_ = true;  // no "next save" is coming: the line below says what was lost
     const bool saved = Save();
     db_->SetBusyTimeout(0);
-    if (saved) return true;
+    if (saved || quitLossReported_) return saved;
+    quitLossReported_ = true;  // a later try at the same quit says nothing new
     std::vector<std::string_view> keys;
     for (auto it : pending_) keys.push_back(it->first);
     std::sort(keys.begin(), keys.end());

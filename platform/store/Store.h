@@ -126,6 +126,7 @@ class Store {
     std::unique_ptr<Checkpointer> checkpointer_;
     bool readOnly_ = false;
     bool lockReported_ = false;
+    bool quitLossReported_ = false;
     std::optional<std::chrono::steady_clock::time_point> quitDeadline_;
     Statement upsert_;
     Map values_;

@@ -395,6 +395,7 @@ TEST_F(StoreFileTest, AQuitUnderAForeignLockWaitsItsBudgetOnceAndNamesWhatIsLost
         "Settings could not be saved before quitting (database is locked); these changes are "
         "lost: PlayerName, totaloil"));
     EXPECT_FALSE(log.HasFragment("trying again at the next save"));
+    EXPECT_EQ(log.Lines().size(), 1u);
 
     // Released before the store goes: dropping it still saves, without waiting.
     other.Release();
