@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
+#include "support/CapturingLogSink.h"
 #include "support/TempDir.h"
 
 namespace dw {
