@@ -106,6 +106,7 @@ class Planner {
             const float h =
                 s.shape == Shape::Flat ? 0.f : s.height * (hard_ ? design_.hardHeight : 1.f);
             laid_.push_back({&s, x_, h});
+            plan_.sections.push_back({static_cast<int>(&s - design_.sections.data()), x_});
             Lay(s.length, [&](float u) { return ShapeAt(s, h, u); });
             sinceCheckpoint += s.length;
             laidSoFar += s.length;

@@ -46,6 +46,12 @@ struct TrackPlan {
     float finishX = 0.f;
     std::vector<Placement> items;
     std::vector<Rockfall> rockfalls;
+    /// Each section laid, in order: its index in the design and where it starts.
+    struct Laid {
+        int index = 0;
+        float x0 = 0.f;
+    };
+    std::vector<Laid> sections;
 
     static constexpr float kStep = 0.5f;
     /// Height of the start and the checkpoints over their flat pads: a car put there

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "content/levels/TrackFile.h"
+#include "content/levels/TrackPlan.h"
 
 namespace dw {
 namespace {
@@ -21,10 +22,6 @@ float Round(float v, float step) {
 
 bool Same(const MapDesign& a, const MapDesign& b) {
     return trackfile::Write(a) == trackfile::Write(b);
-}
-
-bool Laid(const Section& s, Difficulty d) {
-    return s.only == Variant::Both || (s.only == Variant::HardOnly) == (d == Difficulty::Hard);
 }
 
 }  // namespace
@@ -51,13 +48,7 @@ void TrackEditor::Select(int index) {
 
 std::vector<std::pair<float, int>> TrackEditor::SectionStarts(Difficulty d) const {
     std::vector<std::pair<float, int>> out;
-    // Sections start past the start pad, 10 m on from the distance's zero.
-    float x = 10.f;
-    for (int i = 0; i < static_cast<int>(design_.sections.size()); ++i) {
-        if (!Laid(design_.sections[i], d)) continue;
-        out.push_back({x, i});
-        x += design_.sections[i].length;
-    }
+    for (const TrackPlan::Laid& l : PlanTrack(design_, d).sections) out.push_back({l.x0, l.index});
     return out;
 }
 

@@ -32,8 +32,8 @@ class TrackEditor {
     /// The section under `x` metres along the easy track (sections of hard only count in
     /// hard: `difficulty`); -1 before the first.
     int SectionAt(float x, Difficulty difficulty) const;
-    /// Where each section laid in `difficulty` starts, metres along the track, and its
-    /// index; the same measure as SectionAt.
+    /// Where each section laid in `difficulty` starts, metres along the track (checkpoint
+    /// pads between them included), and its index; the same measure as SectionAt.
     std::vector<std::pair<float, int>> SectionStarts(Difficulty difficulty) const;
 
     // Edits. Each is one step of undo; one that changes nothing leaves no step.

@@ -158,7 +158,8 @@ void TrackEditorController::Redraw() {
     }
     lo -= 2.f;
     hi += 2.f;
-    const auto starts = e.SectionStarts(shown);
+    std::vector<std::pair<float, int>> starts;
+    for (const TrackPlan::Laid& l : plan.sections) starts.push_back({l.x0, l.index});
     int selectedStart = -1;
     float selFrom = 0.f, selTo = 0.f;
     for (const auto& [start, index] : starts)

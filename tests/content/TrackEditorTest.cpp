@@ -104,6 +104,15 @@ TEST(TrackEditor, SectionUnderAPointFollowsTheDifficulty) {
     EXPECT_EQ(editor.SectionAt(12.f, Difficulty::Easy), 0);
     EXPECT_EQ(editor.SectionAt(30.f, Difficulty::Hard), 1);
     EXPECT_EQ(editor.SectionAt(30.f, Difficulty::Easy), 2);
+
+    // A checkpoint's pad lies between sections: the next one starts 10 m later.
+    MapDesign padded = StarterTrack();
+    padded.checkpointEvery[0] = 20.f;
+    padded.sections = {{Shape::Flat, 30.f}, {Shape::Hill, 40.f, 2.f}, {Shape::Flat, 30.f}};
+    const auto starts = TrackEditor(padded).SectionStarts(Difficulty::Easy);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[0], (std::pair<float, int>{10.f, 0}));
+    EXPECT_EQ(starts[1], (std::pair<float, int>{50.f, 1}));
 }
 
 TEST(TrackEditor, ADesignThatWouldNotLoadIsNotSavedAndSaysWhy) {
