@@ -103,7 +103,8 @@ int SetSetting(const std::filesystem::path& dataDir, std::string_view key, std::
             store->SetString(key, value);
             break;
     }
-    if (!store->Save()) {
+    // The one save of the command: it may wait a moment for the game to finish a save.
+    if (!store->SaveBeforeQuit()) {
         err << "settings set: saving failed\n";
         return 1;
     }
