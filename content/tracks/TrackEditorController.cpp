@@ -71,6 +71,14 @@ void TrackEditorController::Start() {
     if (session && !session->verdict.empty()) Show(verdictText, session->verdict);
 }
 
+void TrackEditorController::OnDestroy() {
+    checking_ = nullptr;
+    if (!checkFile_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(checkFile_, ec);
+    }
+}
+
 void TrackEditorController::Update() {
     if (checking_) {
         if (auto line = checking_()) {

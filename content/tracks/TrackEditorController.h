@@ -40,6 +40,8 @@ class TrackEditorController : public Behaviour {
 
     void Start() override;
     void Update() override;
+    /// A check still running when the editor closes is ended, and its file removed.
+    void OnDestroy() override;
 
     // Bound to the controls.
     /// Runs `edit` on the editor, then redraws.

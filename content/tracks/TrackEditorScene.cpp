@@ -22,7 +22,7 @@ using menu::At;
 using menu::Label;
 
 constexpr float kW = 1280.f;
-constexpr float kProfileX = 40.f, kProfileY = 150.f, kProfileW = 1200.f, kProfileH = 300.f;
+constexpr float kProfileX = 40.f, kProfileY = 162.f, kProfileW = 1200.f, kProfileH = 290.f;
 
 template <class F>
 void Bind(ui::Button& button, TrackEditorController& c, F action) {
@@ -50,16 +50,16 @@ void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& sessio
     // The design: title, file name, world, gravity and grip; the scene's commands.
     Label(root, "Heading", "Track editor", 30.f, At(40.f, 8.f, 240.f, 44.f), ui::TextAnchor::MiddleLeft)
         .SetBold(true);
-    ui::InputField& title = ui::MakeInputField(root, "Title", "Title", At(290.f, 10.f, 300.f, 40.f),
-                                               {"ui/panel_inset"}, 22.f, menu::kInk);
+    ui::InputField& title = ui::MakeInputField(root, "Title", "Title", At(290.f, 2.f, 300.f, 56.f),
+                                               {"ui/panel_inset"}, 20.f, menu::kInk);
     title.characterLimit = 40;
     Ref<TrackEditorController> self(c);
     title.onEndEdit.AddListener([self](const std::string& text) {
         if (self && !text.empty()) self->Apply([&](TrackEditor& e) { e.SetTitle(text); });
     });
     c.title = title;
-    ui::InputField& name = ui::MakeInputField(root, "FileName", "file name", At(600.f, 10.f, 220.f, 40.f),
-                                              {"ui/panel_inset"}, 22.f, menu::kInk);
+    ui::InputField& name = ui::MakeInputField(root, "FileName", "file name", At(600.f, 2.f, 220.f, 56.f),
+                                              {"ui/panel_inset"}, 20.f, menu::kInk);
     name.characterLimit = 40;
     name.SetText(session.editor->file().empty() ? "my-track" : session.editor->file().stem().string());
     c.fileName = name;
@@ -67,7 +67,7 @@ void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& sessio
     Bind(Small(root, "SaveAs", "Save as", "teal", 926.f, 6.f, 110.f), c, [](auto& e) { e.Save(true); });
     Bind(Small(root, "Back", "Menu", "blue", 1144.f, 6.f, 96.f), c, [](auto& e) { e.Back(); });
 
-    c.designText = Label(root, "Design", "", 22.f, At(40.f, 60.f, 560.f, 36.f), ui::TextAnchor::MiddleLeft);
+    c.designText = Label(root, "Design", "", 22.f, At(40.f, 66.f, 560.f, 36.f), ui::TextAnchor::MiddleLeft);
     const struct {
         const char* name;
         const char* caption;
@@ -81,11 +81,11 @@ void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& sessio
         {"GripMore", "Grip +", [](TrackEditorController& e) { e.Apply([](TrackEditor& t) { t.FrictionBy(0.05f); }); }},
     };
     for (int i = 0; i < 6; ++i)
-        Bind(Small(root, design[i].name, design[i].caption, "purple", 610.f + i * 104.f, 54.f), c,
+        Bind(Small(root, design[i].name, design[i].caption, "purple", 610.f + i * 104.f, 60.f), c,
              design[i].act);
 
     // The profile: one bar per slice of the view, each picking the section under it.
-    c.viewText = Label(root, "View", "", 20.f, At(40.f, 106.f, 600.f, 36.f), ui::TextAnchor::MiddleLeft,
+    c.viewText = Label(root, "View", "", 20.f, At(40.f, 116.f, 600.f, 36.f), ui::TextAnchor::MiddleLeft,
                        menu::kInkSoft);
     const struct {
         const char* name;
@@ -99,7 +99,7 @@ void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& sessio
         {"Shown", "Easy/Hard", [](TrackEditorController& e) { e.ToggleShown(); }},
     };
     for (int i = 0; i < 5; ++i)
-        Bind(Small(root, view[i].name, view[i].caption, "blue", 660.f + i * 116.f, 100.f, 108.f), c,
+        Bind(Small(root, view[i].name, view[i].caption, "blue", 660.f + i * 116.f, 110.f, 108.f), c,
              view[i].act);
     SceneObject& profile = ui::MakeImage(root, "Profile", At(kProfileX, kProfileY, kProfileW, kProfileH),
                                          {"", Color::Hex(0xb8d8f0)})
@@ -115,7 +115,7 @@ void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& sessio
     c.profileBottom = kProfileH;
 
     // The chosen section.
-    c.sectionText = Label(root, "Section", "", 22.f, At(40.f, 460.f, 1200.f, 36.f), ui::TextAnchor::MiddleLeft);
+    c.sectionText = Label(root, "Section", "", 22.f, At(40.f, 458.f, 1200.f, 36.f), ui::TextAnchor::MiddleLeft);
     const struct {
         const char* name;
         const char* caption;

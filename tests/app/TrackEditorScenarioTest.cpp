@@ -21,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/Store.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TempDir.h"
@@ -90,6 +91,8 @@ class Editor : public ::testing::Test {
 
 TEST_F(Editor, EditsFromControlsAndKeysUndoAndRedo) {
     ASSERT_TRUE(session->editor.has_value()) << "opens on a starter track";
+    for (const auto& problem : ui::CheckLayout(*engine, *ui, nullptr).problems)
+        ADD_FAILURE() << problem.Line();
     EXPECT_EQ(TextAt("Canvas/Section"),
               "Section 1 of 6: flat  ·  15 m  ·  height 0 m  ·  param 0  ·  easy and hard");
     Tap(Key::Right);  // the hill

@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Store.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
@@ -95,6 +96,8 @@ TEST_F(MyTracks, ListedPlayedFreeAndTheBestScoreKept) {
               std::string::npos)
         << TextAt(std::string(kPage) + "Track2/Error");
     EXPECT_EQ(engine->FindPath(std::string(kPage) + "Track3"), nullptr) << "only .json files";
+    for (const auto& problem : ui::CheckLayout(*engine, *ui, nullptr).problems)
+        ADD_FAILURE() << problem.Line();
 
     const int oil = store->GetInt(keys::kTotalOil);
     ASSERT_TRUE(Click(row + "Easy"));
