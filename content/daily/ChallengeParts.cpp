@@ -125,6 +125,7 @@ SceneObject& AddTapToStart(SceneObject& canvas, LevelController& level, const st
                            const std::string& hint) {
     using menu::At;
     ui::Button& tap = ui::MakeButton(canvas, "TapToStart", "", {}, {"", menu::kBackdrop, false});
+    tap.focusFirst = true;  // Enter, Space or A starts too
     SceneObject& panel = tap.gameObject();
     panel.GetComponent<ui::UiRect>()->Stretch();
     ui::Image& card =

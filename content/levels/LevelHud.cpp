@@ -10,6 +10,7 @@
 #include "level/JumpButtonController.h"
 #include "level/LevelController.h"
 #include "level/LevelTags.h"
+#include "level/PedalLooks.h"
 #include "level/ScoreController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
@@ -52,6 +53,7 @@ ui::Button& ControlButton(SceneObject& hud, const std::string& name, const char*
     b.gameObject().tag = tag;
     b.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
     b.pressedColor = Color{0.75f, 0.8f, 0.9f, 1.f};
+    b.navigable = false;  // driven by their keys, never focused
     return b;
 }
 
@@ -172,6 +174,7 @@ void DriveControls(SceneObject& hud) {
         ui::MakeButton(hud, "JumpButton", "JUMP", {{1.f, 1.f}, {-40.f, -290.f}, {116.f, 116.f}},
                        {"ui/round_blue", Color::White(), false}, 28.f);
     jump.pressedSprite = "ui/round_blue_pressed";
+    jump.navigable = false;
     jump.gameObject().AddComponent<JumpButtonController>();
     ControlButton(hud, "BoostButton", tags::kBoostButton, "hud/boost",
                   {{1.f, 1.f}, {-176.f, -290.f}, {116.f, 116.f}})
@@ -206,6 +209,18 @@ void BuildHud(LevelBuild& b, Color progressColor) {
     CheckpointBanner(hud);
     DriveControls(hud);
     Console(hud);
+
+    auto& looks = hud.AddComponent<PedalLooks>();
+    auto control = [&](const char* name) {
+        SceneObject* o = hud.Find(name);
+        return o ? Ref<ui::Selectable>(o->GetComponent<ui::Button>()) : Ref<ui::Selectable>();
+    };
+    looks.gas = control("GasButton");
+    looks.reverse = control("ReverseButton");
+    looks.tiltBack = control("RotateLeftButton");
+    looks.tiltForward = control("RotateRightButton");
+    looks.jump = control("JumpButton");
+    looks.boost = control("BoostButton");
 }
 
 }  // namespace dw

@@ -11,6 +11,7 @@
 #include "content/menu/SoundButtonLook.h"
 #include "level/CoinController.h"
 #include "level/LevelController.h"
+#include "level/PauseKey.h"
 #include "level/ScoreController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -133,6 +134,7 @@ void Pause(SceneObject& canvas, LevelBuild& b) {
     if (b.hud) {
         ui::Button& pause = menu::IconButton(*b.hud, "PauseButton", "pause",
                                              {{1.f, 0.f}, {-20.f, 14.f}, {72.f, 72.f}});
+        pause.navigable = false;  // Escape, P and Start are its keys
         OnClick(pause, b.level, [self](LevelController& l) { l.Pause(self.get()); });
     }
 }
@@ -150,6 +152,18 @@ void BuildPanels(LevelBuild& b) {
     ContinueOffer(canvas, b);
     MapFinish(canvas, b);
     RateUs(canvas, b);
+
+    auto& key = canvas.AddComponent<PauseKey>();
+    auto button = [&](SceneObject* o) {
+        return o ? Ref<ui::Button>(o->GetComponent<ui::Button>()) : Ref<ui::Button>();
+    };
+    if (b.hud) key.pauseButton = button(b.hud->Find("PauseButton"));
+    key.pausePanel = canvas.Find("PausePanel");
+    key.resumeButton = button(canvas.Find("PausePanel/Window/Resume"));
+    for (const char* other : {"GameOverPanel", "WatchAdPanel", "MapFinishPanel", "rateUsPanel"})
+        key.otherPanels.push_back(canvas.Find(other));
+    // The panel opens with its first choice focused for the keyboard and pads.
+    if (auto resume = key.resumeButton) resume->focusFirst = true;
 }
 
 }  // namespace dw

@@ -7,7 +7,8 @@
 namespace dw {
 
 void BackKey::Update() {
-    if (!engine().input().GetKeyDown(Key::Escape)) return;
+    const Input& in = engine().input();
+    if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::Backspace)) return;
     if (loadingPanel && loadingPanel->activeInHierarchy()) return;
     for (const Ref<ui::Button>& control : backControls) {
         if (control && control->gameObject().activeInHierarchy() && control->IsInteractable()) {
@@ -15,6 +16,7 @@ void BackKey::Update() {
             return;
         }
     }
+    if (quitPrompt) quitPrompt->SetActive(true);
 }
 
 }  // namespace dw

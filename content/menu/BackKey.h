@@ -1,7 +1,8 @@
 #pragma once
-// The back key (Escape, a phone's back button) closes what is on top: it clicks the back
-// control of the first listed panel that is showing, so it does exactly what that
-// control does. Nothing happens while the loading screen shows.
+// The back key (Escape, Backspace, a pad's B, a phone's back button) closes what is on
+// top: it clicks the back control of the first listed panel that is showing, so it does
+// exactly what that control does. With nothing open it asks before the game quits.
+// Nothing happens while the loading screen shows.
 
 #include <vector>
 
@@ -20,6 +21,7 @@ class BackKey : public Behaviour {
     /// Innermost first: a world page's back control before its panel's close control.
     std::vector<Ref<ui::Button>> backControls;
     Ref<SceneObject> loadingPanel;
+    Ref<SceneObject> quitPrompt;
 
     void Update() override;
 };

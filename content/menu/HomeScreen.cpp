@@ -132,6 +132,7 @@ void Launch(MenuBuild& b, SceneObject& home) {
     Label(cost.gameObject(), "Text", "-1", 28.f, At(56.f, 0.f, 54.f, 54.f),
           ui::TextAnchor::MiddleCenter, Color::White())
         .SetBold(true);
+    drive.focusFirst = true;  // Enter starts a run
     menu::OnClick(drive, b.menu, [](MenuManager& m) {
         m.Remove1Oil();
         m.StartLastMap();

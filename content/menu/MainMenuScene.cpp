@@ -52,7 +52,8 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
 // The back key's order: the prompt, then cards and pages inside panels, then the panels.
 void AddBackKey(MenuBuild& b) {
     auto& back = b.canvas.AddComponent<BackKey>();
-    const char* paths[] = {"Overlay/rateUsPanel/Window/Back",
+    const char* paths[] = {"Overlay/quitPrompt/Window/Stay",
+                           "Overlay/rateUsPanel/Window/Back",
                            "Overlay/watchAdPanel/Window/Back",
                            "Canvas/LicencePanel/Window/Back",
                            "Canvas/mapsPanel/Window/scrollWorld1/BackToWorlds",
@@ -78,6 +79,7 @@ void AddBackKey(MenuBuild& b) {
             back.backControls.push_back(control->GetComponent<ui::Button>());
     }
     back.loadingPanel = b.menu.loadingPanel;
+    back.quitPrompt = b.overlay.Find("quitPrompt");
 }
 
 }  // namespace

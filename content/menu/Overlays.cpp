@@ -82,11 +82,31 @@ void LoadingScreen(MenuBuild& b) {
     b.menu.loadingPanel = s;
 }
 
+// Asked when the back key reaches the home screen: leaving is one key too easy otherwise.
+void QuitPrompt(MenuBuild& b) {
+    SceneObject* window = nullptr;
+    SceneObject& prompt = menu::MakePanelRoot(b.overlay, "quitPrompt", window,
+                                              {{0.5f, 0.5f}, {0.f, 0.f}, {620.f, 300.f}});
+    Label(*window, "Title", "Leave Dunewhirl?", 40.f, {{0.5f, 0.f}, {0.f, 40.f}, {560.f, 60.f}})
+        .SetBold(true);
+    ui::Button& stay =
+        menu::TextButton(*window, "Stay", "STAY", "green", At(50.f, 170.f, 240.f, 88.f), 32.f);
+    stay.focusFirst = true;
+    const Ref<SceneObject> self(prompt);
+    stay.onClick.AddListener([self] {
+        if (self) self->SetActive(false);
+    });
+    ui::Button& quit =
+        menu::TextButton(*window, "Quit", "QUIT", "red", At(330.f, 170.f, 240.f, 88.f), 32.f);
+    menu::OnClick(quit, b.menu, [](MenuManager& m) { m.Quit(); });
+}
+
 }  // namespace
 
 void BuildOverlays(MenuBuild& b) {
     NotEnoughNotice(b);
     RateUsPrompt(b);
+    QuitPrompt(b);
     LoadingScreen(b);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/InputChange.h"
+#include "platform/core/Vec.h"
 
 namespace dw {
 
@@ -30,6 +31,7 @@ enum class Key {
     Backspace,
     Tab,
     F11,
+    P,
     Count
 };
 
@@ -69,6 +71,11 @@ public:
     void PushText(std::string_view utf8);
     /// Releases every held key (focus lost).
     void ReleaseAll();
+    /// The key's press this frame was used up (by the interface): the game no longer
+    /// sees it go down. It stays held.
+    void ConsumeKeyDown(Key key) { pressed_[Index(key)] = false; }
+    /// The gamepad stick as fed, before any dead zone (x right, y up).
+    Vec2 stick() const { return {stickX_, stickY_}; }
 
     /// Feeds one recorded change through the same path as the backend call it stands for.
     void Apply(const InputChange& change);

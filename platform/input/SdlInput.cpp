@@ -54,6 +54,8 @@ Key SdlInput::KeyFromScancode(int scancode) {
             return Key::Tab;
         case SDL_SCANCODE_F11:
             return Key::F11;
+        case SDL_SCANCODE_P:
+            return Key::P;
         default:
             return Key::Unknown;
     }

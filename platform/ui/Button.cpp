@@ -22,6 +22,10 @@ void Button::OnPointerClick(const PointerInfo&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
+void Button::Submit() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
 void Button::OnPointerCancel() {
     if (holders_ == 0) return;
     holders_ = 0;

@@ -18,6 +18,7 @@ class Button : public Selectable {
     void OnPointerUp(const PointerInfo& p) override;
     void OnPointerClick(const PointerInfo& p) override;
     void OnPointerCancel() override;
+    void Submit() override;
 
   private:
     int holders_ = 0;  // pointers holding it down

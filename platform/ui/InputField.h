@@ -39,6 +39,7 @@ class InputField : public Selectable {
     void Type(const std::string& typed, bool backspace, bool submit);
 
     void OnPointerClick(const PointerInfo& p) override;
+    void Submit() override { ActivateInputField(); }
     void OnActivated() override { Show(); }
     void OnDeactivated() override;
 

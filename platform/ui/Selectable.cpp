@@ -15,12 +15,13 @@ void Selectable::ApplyLook(bool groupAllows) {
         lookImage_ = dynamic_cast<Image*>(g);
     }
     const bool on = IsInteractable();
-    const Color tint = !on ? disabledColor : pressed_ ? pressedColor : normalColor;
+    const bool pressed = pressed_ || heldByKey_;
+    const Color tint = !on ? disabledColor : pressed ? pressedColor : normalColor;
     if (g->tint() != tint) g->SetTint(tint);
     if (lookImage_) {
         static const std::string kNone;
         const std::string& sprite = !on && !disabledSprite.empty()             ? disabledSprite
-                                    : on && pressed_ && !pressedSprite.empty() ? pressedSprite
+                                    : on && pressed && !pressedSprite.empty() ? pressedSprite
                                                                                : kNone;
         if (lookImage_->overrideSprite != sprite) lookImage_->overrideSprite = sprite;
     }

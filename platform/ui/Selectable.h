@@ -53,11 +53,29 @@ class Selectable : public Component, public PointerTarget {
     }
     void OnTransformChanged(bool) override { moved_ = true; }
 
+    // --- keyboard and gamepad ---
+    /// Takes the focus ring when keys or a pad move between widgets. Controls driven by
+    /// their own keys (a level's pedals) are left out.
+    bool navigable = true;
+    /// Focused first on a screen where it is reachable (the home screen's DRIVE).
+    bool focusFirst = false;
+    /// What a click does, done from the keyboard or a pad (Enter, Space, the A button).
+    virtual void Submit() {}
+    /// Left (-1) or right (+1) pressed while focused; true when the widget used it (a
+    /// slider moves), false to move the focus instead.
+    virtual bool Step(int direction) {
+        (void)direction;
+        return false;
+    }
+    /// Shows the pressed look while a key or pad drives what this control drives.
+    void SetHeldByKey(bool held) { heldByKey_ = held; }
+
   protected:
     void SetPressed(bool on) { pressed_ = on; }
 
   private:
     bool pressed_ = false;
+    bool heldByKey_ = false;
     bool groupAllows_ = true;
     bool moved_ = false;
     // The target graphic as last seen, and the same seen as an image (or null).

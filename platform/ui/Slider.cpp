@@ -9,6 +9,13 @@
 
 namespace dw::ui {
 
+bool Slider::Step(int direction) {
+    if (!IsInteractable()) return false;
+    const float step = wholeNumbers ? 1.f : (max_ - min_) / 10.f;
+    SetValue(value_ + step * float(direction));
+    return true;
+}
+
 float Slider::Clamp(float v) const {
     if (std::isnan(v)) v = min_;
     v = std::clamp(v, min_, max_);

@@ -40,6 +40,8 @@ class Slider : public Selectable {
     void OnPointerUp(const PointerInfo&) override { SetPressed(false); }
     void OnPointerCancel() override { SetPressed(false); }
     void OnActivated() override { UpdateVisuals(); }
+    /// Moves a tenth of the range (one step for whole numbers).
+    bool Step(int direction) override;
 
   private:
     float Clamp(float v) const;

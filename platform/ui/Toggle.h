@@ -20,6 +20,9 @@ class Toggle : public Selectable {
     void SetIsOnWithoutNotify(bool on);
 
     void OnPointerClick(const PointerInfo& p) override;
+    void Submit() override {
+        if (IsInteractable()) SetIsOn(!isOn_);
+    }
     void OnActivated() override { Show(); }
 
   private:

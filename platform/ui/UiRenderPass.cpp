@@ -1,5 +1,8 @@
 #include "platform/ui/UiRenderPass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderDevice.h"
@@ -55,6 +58,17 @@ void UiRenderPass::Draw(Engine& engine, RenderDevice& device) {
             }
         });
     ctx_->SetClip(std::nullopt);
+    if (auto ring = ui_.FocusRing()) {
+        const float scale = std::max(0.5f, Canvas::FitScaleFor(device.OutputSize(), {1280.f, 720.f}));
+        const float t = std::round(4.f * scale), g = std::round(3.f * scale);
+        const RectF r{ring->x - g - t, ring->y - g - t, ring->w + 2 * (g + t), ring->h + 2 * (g + t)};
+        const Color c = Color::Hex(0xffd23f);
+        const Affine id{};
+        ctx_->FillRect({r.x, r.y, r.w, t}, id, c);
+        ctx_->FillRect({r.x, r.y + r.h - t, r.w, t}, id, c);
+        ctx_->FillRect({r.x, r.y + t, t, r.h - 2 * t}, id, c);
+        ctx_->FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, id, c);
+    }
     ctx_->Sweep();
 }
 

@@ -203,8 +203,13 @@ void UiSystem::OnInput(Engine& engine) {
     if (field) {
         const Input& in = engine.input();
         field->Type(in.text(), in.GetKeyDown(Key::Backspace), in.GetKeyDown(Key::Return));
+        // The field's keys: Backspace deleted, Return ended the edit.
+        engine.input().ConsumeKeyDown(Key::Backspace);
+        engine.input().ConsumeKeyDown(Key::Return);
         if (!field->isFocused()) Focus(nullptr);
+        return;
     }
+    navigator_.Run(engine, *this);
 }
 
 SceneObject* UiSystem::WidgetAt(std::string_view path) const {

@@ -22,6 +22,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace dw::ui {
 
@@ -65,6 +66,12 @@ class UiSystem : public FrameSystem {
     Component* WidgetUnder(Vec2 pixel) const;
     /// The input field that has focus, or nullptr.
     InputField* focusedField() const;
+    /// Gives `field` the typed text (it was activated from the keyboard or a pad).
+    void TakeTyping(InputField& field) { Focus(&field); }
+    /// Keyboard and gamepad focus: run after pointers each input step.
+    FocusNavigator& navigator() { return navigator_; }
+    /// Window pixels of the focus ring while it shows.
+    std::optional<RectF> FocusRing() { return navigator_.Ring(engine_, *this); }
     /// Pointers currently holding a widget.
     int heldPointers() const { return static_cast<int>(held_.size()); }
     /// Gives every active widget laid out in a canvas the look of its state (pressed,
@@ -110,6 +117,7 @@ class UiSystem : public FrameSystem {
     std::map<int, Ref<Component>> held_;
     std::map<std::string, int, std::less<>> scriptPresses_;
     Ref<InputField> focused_;
+    FocusNavigator navigator_;
     int nextScriptPointer_ = 1000;
     std::vector<LookEntry> looks_;
     std::array<std::uint64_t, 3> seenVersions_{~0ull, ~0ull, ~0ull};

@@ -48,6 +48,9 @@ std::vector<std::uint64_t> HierarchyKey(const Engine& engine, const SceneObject&
 /// Visits the canvas object and its active descendants in draw order.
 void WalkCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& visit);
 
+/// The node's rect in window pixels (the bounding box when turned), inside its clip.
+RectF ScreenBounds(const UiNode& node);
+
 /// Intersection of two rectangles (empty when they do not meet).
 RectF Intersect(const RectF& a, const RectF& b);
 

@@ -76,6 +76,7 @@ std::vector<Screen> MenuScreens() {
         {"MainMenu", {}, {"Overlay/rateUsPanel"}},
         {"MainMenu", {}, {"Overlay/watchAdPanel"}},
         {"MainMenu", {}, {"Overlay/infoPanel"}},
+        {"MainMenu", {}, {"Overlay/quitPrompt"}},
         {"MainMenu", {}, {"Overlay/loadingPanel"}},
     };
     for (int world = 0; world < 5; ++world)

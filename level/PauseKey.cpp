@@ -1,0 +1,21 @@
+#include "level/PauseKey.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace dw {
+
+void PauseKey::Update() {
+    Input& in = engine().input();
+    if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::P)) return;
+    for (const Ref<SceneObject>& panel : otherPanels)
+        if (panel && panel->activeInHierarchy()) return;
+    const bool paused = pausePanel && pausePanel->activeInHierarchy();
+    ui::Button* control = paused ? resumeButton.get() : pauseButton.get();
+    if (!control || !control->gameObject().activeInHierarchy()) return;
+    in.ConsumeKeyDown(Key::Escape);
+    control->Submit();
+}
+
+}  // namespace dw

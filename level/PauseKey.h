@@ -1,0 +1,28 @@
+#pragma once
+// Escape, P or the pad's Start pauses a run and the same key resumes it: it does what the
+// pause control and the panel's resume control do. While another of the level's panels
+// shows (crash, continue offer, finish) it does nothing.
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace dw {
+
+class SceneObject;
+namespace ui {
+class Button;
+}
+
+class PauseKey : public Behaviour {
+  public:
+    Ref<ui::Button> pauseButton;
+    Ref<ui::Button> resumeButton;
+    Ref<SceneObject> pausePanel;
+    std::vector<Ref<SceneObject>> otherPanels;
+
+    void Update() override;
+};
+
+}  // namespace dw

@@ -1,0 +1,101 @@
+// The menu and a level played with keys alone: the focus starts on DRIVE, the back keys
+// close panels and ask before quitting, Escape and P pause and resume a run, and the
+// on-screen pedals follow the keys.
+
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace dw {
+namespace {
+
+void Tap(test::MenuFixture& f, Key key) {
+    f.engine().input().KeyDown(key);
+    f.harness.Frames(1);
+    f.engine().input().KeyUp(key);
+    f.harness.Frames(1);
+}
+
+std::string Focused(test::MenuFixture& f) {
+    auto* s = f.ui.navigator().focused();
+    return s ? s->gameObject().Path() : "";
+}
+
+TEST(KeyboardPlay, HomeOpensWithDriveFocusedAndEnterStartsARun) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.harness.Frames(1);
+    EXPECT_EQ(Focused(f), "Canvas/Home/Drive");
+    Tap(f, Key::Return);
+    EXPECT_TRUE(f.Shown("Overlay/loadingPanel"));
+    f.harness.RunFor(4.0);
+    EXPECT_EQ(f.sceneName(), "Map1easy");
+}
+
+TEST(KeyboardPlay, BackKeysClosePanelsThenAskBeforeQuitting) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    ASSERT_TRUE(f.Click("Canvas/Home/CarStage/Garage"));
+    f.harness.Frames(30);
+    ASSERT_TRUE(f.Shown("Canvas/vehiclesPanel"));
+    Tap(f, Key::Backspace);
+    f.harness.Frames(30);
+    EXPECT_FALSE(f.Shown("Canvas/vehiclesPanel"));
+    EXPECT_FALSE(f.Shown("Overlay/quitPrompt"));
+
+    Tap(f, Key::Escape);  // nothing left to close: the game asks
+    ASSERT_TRUE(f.Shown("Overlay/quitPrompt"));
+    Tap(f, Key::Escape);  // and the back key answers "stay"
+    EXPECT_FALSE(f.Shown("Overlay/quitPrompt"));
+    EXPECT_FALSE(f.engine().quitRequested());
+
+    Tap(f, Key::Escape);
+    Tap(f, Key::Down);  // the ring comes onto the prompt's first choice
+    EXPECT_EQ(Focused(f), "Overlay/quitPrompt/Window/Stay");
+    Tap(f, Key::Right);
+    EXPECT_EQ(Focused(f), "Overlay/quitPrompt/Window/Quit");
+    Tap(f, Key::Return);
+    EXPECT_TRUE(f.engine().quitRequested());
+}
+
+TEST(KeyboardPlay, EscapeOrPPausesAndResumesAndThePedalsFollowTheKeys) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.engine().LoadSceneNow(*f.engine().sceneTable().IndexOf("Map1"));
+    f.harness.RunFor(4.0);  // past the start lights
+    auto* gas = f.Find("Canvas HUD/GasButton")->GetComponent<ui::Button>();
+    auto* reverse = f.Find("Canvas HUD/ReverseButton")->GetComponent<ui::Button>();
+    const auto pressedLook = [](ui::Button* b) {
+        return b->targetGraphic->tint() == b->pressedColor;
+    };
+    f.engine().input().KeyDown(Key::Up);
+    f.harness.Frames(2);
+    EXPECT_TRUE(pressedLook(gas));
+    EXPECT_FALSE(pressedLook(reverse));
+    f.engine().input().KeyUp(Key::Up);
+    f.harness.Frames(2);
+    EXPECT_FALSE(pressedLook(gas));
+
+    struct Case {
+        Key pause, resume;
+    };
+    for (const Case& c : {Case{Key::Escape, Key::Escape}, Case{Key::P, Key::Escape},
+                          Case{Key::Escape, Key::P}}) {
+        Tap(f, c.pause);
+        EXPECT_TRUE(f.Shown("Canvas Panels/PausePanel")) << KeyName(c.pause);
+        EXPECT_EQ(f.engine().time().timeScale, 0.f);
+        Tap(f, c.resume);
+        EXPECT_FALSE(f.Shown("Canvas Panels/PausePanel")) << KeyName(c.resume);
+        EXPECT_GT(f.engine().time().timeScale, 0.f);
+    }
+    // On the panel the ring starts on RESUME.
+    Tap(f, Key::P);
+    Tap(f, Key::Down);
+    EXPECT_EQ(Focused(f), "Canvas Panels/PausePanel/Window/Resume");
+}
+
+}  // namespace
+}  // namespace dw
