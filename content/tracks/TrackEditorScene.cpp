@@ -42,6 +42,7 @@ ui::Button& Small(SceneObject& parent, const std::string& name, const std::strin
 void BuildTrackEditorScene(Scene& scene, const GameAssets&, TrackSession& session) {
     if (!session.editor) session.editor.emplace(StarterTrack());
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
+    canvas.keyNavigation = false;  // the arrows and WASD edit the track
     SceneObject& root = canvas.gameObject();
     ui::MakeImage(root, "Backdrop", At(0.f, 0.f, kW, 720.f), {"", Color::Hex(0xdfe6ee)});
     auto& c = root.AddComponent<TrackEditorController>();

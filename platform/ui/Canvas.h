@@ -26,6 +26,9 @@ class Canvas : public Component {
     /// always shows and the other side gets more reference units: a layout anchored to
     /// the edges is never cut off, whatever the window's shape.
     bool shrinkToFit = false;
+    /// Keys and pads move a focus ring between its controls. A screen that gives the
+    /// arrows a meaning of its own (the track editor) turns it off.
+    bool keyNavigation = true;
 
     /// Window pixels per reference unit.
     float ScaleFactor() const;

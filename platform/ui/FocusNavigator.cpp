@@ -39,6 +39,7 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates(Engine& engine
     for (Selectable* s : ui.selectables()) {
         if (!s->navigable || !s->IsInteractable() || (firstOnly && !s->focusFirst)) continue;
         if (!s->gameObject().activeInHierarchy()) continue;
+        if (const Canvas* canvas = ui.CanvasOf(*s); canvas && !canvas->keyNavigation) continue;
         const UiRect* rect = s->gameObject().GetComponent<UiRect>();
         if (!rect) continue;
         const RectF r = rect->ScreenRect();
