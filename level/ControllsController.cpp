@@ -42,8 +42,8 @@ void MoveClear(SceneObject* joystick, std::initializer_list<const Ref<ui::Button
         auto* other = *b ? (*b)->gameObject().GetComponent<ui::UiRect>() : nullptr;
         if (!other) continue;
         const RectF r = other->LocalRect();
-        const bool overlap = r.x < at.x + at.w && at.x < r.x + r.w && r.y < at.y + at.h &&
-                             at.y < r.y + r.h;
+        const bool overlap =
+            r.x < at.x + at.w && at.x < r.x + r.w && r.y < at.y + at.h && at.y < r.y + r.h;
         if (!overlap) continue;
         if (rightOf)
             shift = std::max(shift, r.x + r.w + kGap - at.x);

@@ -201,11 +201,12 @@ void LevelController::ShowMapFinishPanel() {
     if (isChallange) {
         Store& store = engine().store();
         SceneObject* results = ContainerChild(mapFinishPanel, 1);
-        SetText(
-            results ? results->GetChild(0) : nullptr,
-            "GEARS:         " + std::to_string(SaturatingSub(store.GetInt(keys::kCurrentMoney), currentGears)));
+        SetText(results ? results->GetChild(0) : nullptr,
+                "GEARS:         " +
+                    std::to_string(SaturatingSub(store.GetInt(keys::kCurrentMoney), currentGears)));
         SetText(results ? results->GetChild(1) : nullptr,
-                "Oil:             " + std::to_string(SaturatingSub(store.GetInt(keys::kTotalOil), currentOil)));
+                "Oil:             " +
+                    std::to_string(SaturatingSub(store.GetInt(keys::kTotalOil), currentOil)));
         SetActive(ContainerChild(mapFinishPanel, 2), false);
         if (rateUs) rateUs->OpenChallange();
     } else {
@@ -286,8 +287,7 @@ void LevelController::Quit() {
 
 void LevelController::OnApplicationQuit() {
     // The panel's buttons are the only other way the finished run is credited.
-    if (mapFinishPanel && mapFinishPanel->activeSelf() && !isChallange && !isTutorial)
-        CreditRun();
+    if (mapFinishPanel && mapFinishPanel->activeSelf() && !isChallange && !isTutorial) CreditRun();
 }
 
 void LevelController::OnBack() {

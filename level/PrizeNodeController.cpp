@@ -18,7 +18,8 @@ void PrizeNodeController::Awake() {
 
 void PrizeNodeController::AddResources() {
     Store& store = engine().store();
-    if (gears != 0) store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), gears));
+    if (gears != 0)
+        store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), gears));
     if (moneyText) moneyText->SetText(std::to_string(store.GetInt(keys::kCurrentMoney)));
     if (oil != 0) store.SetInt(keys::kTotalOil, SaturatingAdd(store.GetInt(keys::kTotalOil), oil));
     store.Save();

@@ -86,9 +86,8 @@ void ScoreController::SaveStats() {
     const CoinController* coinController =
         gameController ? gameController->GetComponent<CoinController>() : nullptr;
     const int coins = coinController ? coinController->coins : 0;
-    store.SetInt(keys::kCurrentMoney,
-                 ClampToInt(int64_t{store.GetInt(keys::kCurrentMoney)} + coins +
-                            runscore::ScoreBonusGears(finalScore)));
+    store.SetInt(keys::kCurrentMoney, ClampToInt(int64_t{store.GetInt(keys::kCurrentMoney)} +
+                                                 coins + runscore::ScoreBonusGears(finalScore)));
     store.SetFloat(keys::kTotalScoreAccumulated,
                    store.GetFloat(keys::kTotalScoreAccumulated) + finalScore);
     store.SetFloat(keys::kTotalDistanceDriven,

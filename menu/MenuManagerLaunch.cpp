@@ -58,7 +58,8 @@ void MenuManager::OnClickOil(int i) {
     const int oilLeft = store.GetInt(keys::kTotalOil);
     if (oilLeft < offer.oil) return;
     store.SetInt(keys::kTotalOil, SaturatingSub(oilLeft, offer.oil));
-    store.SetInt(keys::kCurrentMoney, SaturatingAdd(store.GetInt(keys::kCurrentMoney), offer.gears));
+    store.SetInt(keys::kCurrentMoney,
+                 SaturatingAdd(store.GetInt(keys::kCurrentMoney), offer.gears));
     store.Save();
     ShowBalances();
 }

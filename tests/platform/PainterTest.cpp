@@ -146,7 +146,9 @@ TEST(PainterTest, AClipThatLeavesNothingPaintsNothing) {
     const struct {
         float x, y, w, h;
         bool nested;
-    } cases[] = {{25, 0, 10, 20, false}, {-15, 0, 10, 20, false}, {0, 30, 20, 5, false},
+    } cases[] = {{25, 0, 10, 20, false},
+                 {-15, 0, 10, 20, false},
+                 {0, 30, 20, 5, false},
                  {0, 0, 4, 20, true}};
     for (const auto& c : cases) {
         Image img(20, 20);

@@ -192,15 +192,17 @@ TEST_P(SpinCutShort, PaysOnceThePrizeTheWheelWouldHaveStoppedOn) {
     EXPECT_EQ(h.store->GetInt(keys::kTotalOil), prize.oil);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spinner, SpinCutShort,
-    ::testing::Values(CutCase{0.5, Cut::Quit, "at quit"}, CutCase{4.0, Cut::Quit, "at quit"},
-                      CutCase{0.5, Cut::HidePanel, "as the spinner closed"},
-                      CutCase{4.0, Cut::HidePanel, "as the spinner closed"}),
-    [](const ::testing::TestParamInfo<CutCase>& info) {
-        return std::string(info.param.cut == Cut::Quit ? "Quit" : "HidePanel") + "After" +
-               std::to_string(int(info.param.afterSeconds * 1000)) + "ms";
-    });
+INSTANTIATE_TEST_SUITE_P(Spinner, SpinCutShort,
+                         ::testing::Values(CutCase{0.5, Cut::Quit, "at quit"},
+                                           CutCase{4.0, Cut::Quit, "at quit"},
+                                           CutCase{0.5, Cut::HidePanel, "as the spinner closed"},
+                                           CutCase{4.0, Cut::HidePanel, "as the spinner closed"}),
+                         [](const ::testing::TestParamInfo<CutCase>& info) {
+                             return std::string(info.param.cut == Cut::Quit ? "Quit"
+                                                                            : "HidePanel") +
+                                    "After" + std::to_string(int(info.param.afterSeconds * 1000)) +
+                                    "ms";
+                         });
 
 }  // namespace
 }  // namespace dw

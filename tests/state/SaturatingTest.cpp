@@ -31,7 +31,7 @@ TEST(Saturating, FloorOfAFloatAmountStaysAnInt) {
         float value;
         int floor;
     } cases[] = {
-        {59.9f, 59}, {-0.5f, -1}, {3e9f, INT_MAX}, {-3e9f, INT_MIN},
+        {59.9f, 59},         {-0.5f, -1},          {3e9f, INT_MAX}, {-3e9f, INT_MIN},
         {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(SaturatingFloor(c.value), c.floor) << c.value;
