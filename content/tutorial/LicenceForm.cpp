@@ -43,6 +43,7 @@ SceneObject& BuildLicenceForm(SceneObject& canvas, TutorialFinishController& fin
         ui::MakeInputField(c, "NameField", "Type your name", At(188.f, 126.f, 384.f, 70.f),
                            {"ui/panel"}, 30.f, menu::kInk);
     field.characterLimit = kNameLimit;
+    field.focusFirst = true;  // Enter starts typing the name
 
     ui::Button& submit = menu::TextButton(*window, "Submit", "Get my licence", "green",
                                           At(210.f, 400.f, 340.f, 96.f), 32.f);

@@ -1,5 +1,6 @@
 #include "platform/ui/FocusNavigator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -123,6 +124,22 @@ void FocusNavigator::Run(Engine& engine, UiSystem& ui) {
 
     Selectable* current = focus_.get();
     const bool valid = current && current->gameObject().activeInHierarchy();
+    if (!acted && watchFrames_ > 0) {
+        --watchFrames_;
+        const auto all = Candidates(engine, ui);
+        const Candidate* pick = nullptr;
+        for (const auto& c : all) {
+            if (std::find(beforeSubmit_.begin(), beforeSubmit_.end(), c.control) !=
+                beforeSubmit_.end())
+                continue;
+            if (!pick || (c.control->focusFirst && !pick->control->focusFirst)) pick = &c;
+        }
+        if (pick) {
+            focus_ = Ref<Selectable>(*pick->control);
+            watchFrames_ = 0;
+        }
+        return;
+    }
     if (!acted) {
         // A screen that names its first control gets it focused as it opens.
         if (!valid) {
@@ -158,6 +175,9 @@ void FocusNavigator::Run(Engine& engine, UiSystem& ui) {
     }
     Selectable& f = *focus_;
     if (submit) {
+        beforeSubmit_.clear();
+        for (const auto& c : all) beforeSubmit_.push_back(c.control);
+        watchFrames_ = 30;
         f.Submit();
         if (auto* field = dynamic_cast<InputField*>(&f); field && field->isFocused())
             ui.TakeTyping(*field);

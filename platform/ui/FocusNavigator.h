@@ -51,6 +51,10 @@ class FocusNavigator {
   private:
     int StickDirection(Engine& engine, int& dx, int& dy);
 
+    // After a control is used, the controls there were then: a panel it opens brings new
+    // ones, and the ring moves onto the panel.
+    std::vector<const Selectable*> beforeSubmit_;
+    int watchFrames_ = 0;
     Ref<Selectable> focus_;
     bool showRing_ = false;
     int stickDx_ = 0, stickDy_ = 0;

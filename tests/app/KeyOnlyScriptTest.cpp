@@ -1,0 +1,124 @@
+// A new player plays from the first start with the keyboard alone, through a script as
+// the command line runs it: the tutorial's licence form (a typed name), the menu, free
+// gears from the shop, a car bought in the garage, a run started, paused and resumed by
+// keys, paused again and left for the menu.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/Presentation.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "content/GameScenes.h"
+#include "menu/MenuFixture.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/store/Store.h"
+#include "state/DateText.h"
+#include "state/Keys.h"
+#include "support/TempDir.h"
+
+namespace dw {
+namespace {
+
+constexpr char kScript[] = R"(# A new player with the keyboard alone, from the first start to a paused run and back.
+frames 2
+key down Up             # full gas through the tutorial to its flag
+wait 45
+key up Up
+frames 2
+key tap Return          # the licence form opens on its name field: Enter starts typing
+frames 1
+type "Ana"
+frames 1
+key tap Return          # ends the name and hands in the form
+wait 3
+# Home, DRIVE focused. Free gears from the shop first.
+key tap Up              # the ring shows on DRIVE
+frames 1
+key tap Up              # Garage
+frames 1
+key tap Up              # the oil pill's plus
+frames 1
+key tap Right           # the shop
+frames 1
+key tap Return          # opens it; the ring moves onto its first prize
+wait 1
+key tap Right           # the crate of gears
+frames 1
+key tap Return          # +2500
+frames 1
+key tap Escape          # shop closed; the ring goes back to DRIVE
+wait 1
+key tap Up              # Garage
+frames 1
+key tap Return          # the garage, its first car
+wait 1
+key tap Right           # the second car's buy control
+frames 1
+key tap Return          # bought for 1500
+wait 1
+key tap Escape          # closes whatever the purchase opened (the rate-us prompt)
+wait 1
+key tap Escape
+wait 1
+key tap Return          # DRIVE
+wait 5
+key tap Escape          # pause
+frames 2
+key tap P               # resume
+frames 30
+key tap P               # pause again
+frames 2
+key tap Down            # the ring shows on RESUME
+frames 1
+key tap Down            # RETRY
+frames 1
+key tap Right           # MENU
+frames 1
+key tap Return
+wait 3
+)";
+
+TEST(KeyOnlyScript, ANewPlayerReachesAPausedRunAndTheMenuAgainWithKeysAlone) {
+    test::TempDir dir;
+    auto store = Store::Open(dir.path());
+    Clock clock;
+    clock.Set(*ParseDateText("12/23/2026 10:00:00"));
+    SeedSource seeds(clock);
+    seeds.Fix(3);
+    const GameAssets& assets = test::MenuFixture::Assets();
+    Engine engine(MakeGameScenes(assets), EngineServices{store.get(), &clock, &seeds});
+    auto presentation = Presentation::Create(engine, assets, true);
+    engine.SetUrlOpener(&presentation->urls());
+    const auto parsed = ParseScript(kScript);
+    ASSERT_EQ(parsed.error, "");
+    ScriptRunner runner(parsed.commands, presentation->ScriptHooks());
+
+    engine.LoadSceneNow(scenes::kMainMenu);
+    std::set<std::string> seen;
+    bool paused = false;
+    for (;;) {
+        const auto step = runner.BeforeFrame(engine, clock, 1.f / 60.f);
+        ASSERT_NE(step, ScriptRunner::Step::Error) << runner.error();
+        if (step != ScriptRunner::Step::RunFrame) break;
+        engine.Frame(1.f / 60.f);
+        clock.Advance(TimeSpan::FromSeconds(engine.time().unscaledDeltaTime));
+        seen.insert(engine.activeScene().name());
+        paused |= engine.FindPath("Canvas Panels/PausePanel") != nullptr;
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"MainMenu", "MapTutorial", "Map1easy"}));
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(engine.activeScene().name(), "MainMenu");
+    EXPECT_EQ(store->GetString(keys::kPlayerName), "Ana");
+    EXPECT_EQ(store->GetString(keys::kUnlockedCars).substr(0, 4), "1|1|") << "the second car bought";
+    EXPECT_GE(store->GetInt(keys::kCurrentMoney), 1000) << "2500 from the shop, 1500 paid";
+    engine.Shutdown();
+    engine.SetUrlOpener(nullptr);
+}
+
+}  // namespace
+}  // namespace dw
