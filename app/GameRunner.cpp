@@ -12,6 +12,7 @@
 #include "content/GameScenes.h"
 #include "platform/core/BuildId.h"
 #include "content/replay/Ghosts.h"
+#include "content/replay/ReplayTheatre.h"
 #include "content/replay/RunRecorder.h"
 #include "content/levels/TrackFile.h"
 #include "content/tracks/TrackHash.h"
@@ -106,6 +107,10 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
                                       runTables.RecordRun(run, EncodeRun(run));
                                   }});
     Ghosts ghosts(engine, assets.art, runTables);
+    Presentation* shown = presentation.get();
+    ReplayTheatre theatre(engine, runTables, &recorder, &ghosts,
+                          {.redraw = [shown] { shown->Redraw(); },
+                           .screenSize = [&ui] { return ui.screenSize(); }});
     std::optional<ScriptRunner> script;
     if (commands) script.emplace(std::move(*commands), presentation->ScriptHooks());
 
@@ -140,7 +145,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
                 if (options.headless && !options.frames) break;
             }
         }
-        engine.Frame(dt);
+        if (!theatre.Tick(dt)) engine.Frame(dt);
         if (clock.IsFixed()) clock.Advance(TimeSpan::FromSeconds(engine.time().unscaledDeltaTime));
         ++frames;
         if (options.frames && frames >= *options.frames) break;

@@ -87,6 +87,11 @@ public:
         if (window_) window_->PumpEvents(engine_);
     }
 
+    void Redraw() override {
+        pipeline_->OnInput(engine_);
+        pipeline_->OnRender(engine_);
+    }
+
     float NextFrameTime() override {
         if (!window_) return kHeadlessFrame;
         const Uint64 now = SDL_GetPerformanceCounter();

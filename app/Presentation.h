@@ -28,6 +28,8 @@ public:
 
     /// Between frames: window events into the engine's input.
     virtual void PumpEvents() = 0;
+    /// Draws the last frame's scene again without stepping it (a paused replay).
+    virtual void Redraw() = 0;
     /// Length of the coming frame in seconds: fixed 1/60 headless, measured in a window.
     virtual float NextFrameTime() = 0;
     /// The pointer and screenshot actions of `--script`.

@@ -4,21 +4,25 @@
 #include <string>
 
 #include "content/MapWorlds.h"
-#include "content/menu/RunChartView.h"
-#include "menu/RunChart.h"
 #include "content/art/CarArt.h"
 #include "content/art/ThemeArt.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
 #include "content/menu/ModeButtonLook.h"
+#include "content/menu/RunChartView.h"
+#include "content/replay/ReplayTheatre.h"
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
+#include "menu/RunChart.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -116,10 +120,23 @@ void MapCard(MenuBuild& b, SceneObject& home) {
     menu::OnClick(change, b.menu, [](MenuManager& m) { m.Open(m.mapsPanel.get()); });
 
     // The chosen map's best run at the chosen difficulty, and its last twenty runs.
-    ui::Text& best = Label(c, "BestRun", "", 22.f, At(20.f, 352.f, 360.f, 28.f));
+    ui::Text& best = Label(c, "BestRun", "", 17.f, At(20.f, 350.f, 214.f, 28.f),
+                           ui::TextAnchor::MiddleLeft);
     best.SetBold(true);
-    RunChart& chart = BuildRunChart(c, "RunChart", At(24.f, 380.f, 352.f, 58.f), 20, true);
+    ui::Button& watch = menu::TextButton(c, "WatchBest", "Watch best run", "purple",
+                                         At(236.f, 347.f, 146.f, 34.f), 14.f);
+    menu::OnClick(watch, b.menu, [](MenuManager& m) {
+        m.ClickAudioButton();
+        Store& store = m.engine().store();
+        SceneObject* theatre = m.engine().Find("ReplayTheatre");
+        auto* desk = theatre ? theatre->GetComponent<WatchDesk>() : nullptr;
+        if (desk && desk->watch)
+            desk->watch(store.GetInt(keys::kCurrentSelectedMap) + 1,
+                        store.GetString(keys::kDifficultyMode) == "hard" ? 1 : 0);
+    });
+    RunChart& chart = BuildRunChart(c, "RunChart", At(24.f, 382.f, 352.f, 56.f), 20, true);
     chart.bestLine = best;
+    chart.watchButton = watch;
 }
 
 void Launch(MenuBuild& b, SceneObject& home) {

@@ -81,6 +81,9 @@ class Engine {
 
     // --- services ---
     Store& store() const;
+    /// Puts another store in the live one's place (a replay being watched plays on a copy,
+    /// so it credits nothing). Between frames only; `store` must outlive its use.
+    void SetStore(Store* store) { services_.store = store; }
     Clock& clock() const;
     SeedSource& seeds() const;
     /// Null when the application runs without a notification scheduler.
