@@ -200,15 +200,25 @@ void ReplayTheatre::ReadLiveInput() {
             if (rect && rect->ContainsScreenPoint({e.x, e.y})) Press(static_cast<Button>(b));
         }
     }
+    // A pad's A arrives as Space, X as Q, B and Start as Escape; its stick flicks the speed.
     if (in.GetKeyDown(Key::Space)) Press(Button::Pause);
-    if (in.GetKeyDown(Key::Return)) Press(Button::Restart);
+    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Q)) Press(Button::Restart);
     if (in.GetKeyDown(Key::Escape)) Press(Button::Leave);
+    int flick = 0;
+    // The stick reads the recording's between the pad's own moves.
+    if (const float x = in.stick().x; x != shadow_.stickX || std::fabs(x) < 0.6f) {
+        if (x > 0.6f && liveStickX_ <= 0.6f) flick = 1;
+        if (x < -0.6f && liveStickX_ >= -0.6f) flick = -1;
+        liveStickX_ = x;
+    }
     const float speeds[] = {0.5f, 1.f, 2.f, 4.f};
     int at = 1;
     for (int i = 0; i < 4; ++i)
         if (speeds[i] == speed_) at = i;
-    if (in.GetKeyDown(Key::Left) && at > 0) Press(static_cast<Button>(int(Button::Half) + at - 1));
-    if (in.GetKeyDown(Key::Right) && at < 3) Press(static_cast<Button>(int(Button::Half) + at + 1));
+    if ((in.GetKeyDown(Key::Left) || flick < 0) && at > 0)
+        Press(static_cast<Button>(int(Button::Half) + at - 1));
+    if ((in.GetKeyDown(Key::Right) || flick > 0) && at < 3)
+        Press(static_cast<Button>(int(Button::Half) + at + 1));
     // The recording's input, not the player's, drives the run.
     in.EndFrame();
     in.RestoreHeld(shadow_);

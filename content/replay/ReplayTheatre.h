@@ -1,8 +1,9 @@
 #pragma once
 // Watching a stored best run in the game: the map is played again from the recording on
 // a copy of the store, so nothing it does is credited, with the heads-up display and a
-// replay bar (pause, 0.5×, 1×, 2×, 4×, restart, leave) answering the mouse and the keys
-// (Space pauses, Left and Right change the speed, Return restarts, Escape leaves).
+// replay bar (pause, 0.5×, 1×, 2×, 4×, restart, leave) answering the mouse, the keys
+// (Space pauses, Left and Right change the speed, Return restarts, Escape leaves) and a
+// pad (A pauses, the stick flicks the speed, X restarts, B or Start leaves).
 // Leaving puts the player's store and clocks back and returns to the menu.
 //
 // The player's own input never reaches the replayed run: each tick the theatre reads the
@@ -92,6 +93,7 @@ class ReplayTheatre {
     std::size_t input_ = 0, screen_ = 0, event_ = 0;
     Vec2 recordedScreen_{1280.f, 720.f};
     float speed_ = 1.f;
+    float liveStickX_ = 0.f;
     float budget_ = 0.f;
     bool paused_ = false;
     bool leave_ = false;

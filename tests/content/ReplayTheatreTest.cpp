@@ -71,6 +71,16 @@ TEST(ReplayTheatre, WatchingPlaysTheBestRunToItsFinishAndCreditsNothing) {
     for (int i = 0; i < 10; ++i) theatre.Tick(1.f / 60.f);
     EXPECT_EQ(theatre.frame(), at + 5);
     theatre.Press(ReplayTheatre::Button::Pause);
+    // Keys and the pad's stick choose the speed too.
+    engine.input().KeyDown(Key::Right);
+    theatre.Tick(1.f / 60.f);
+    EXPECT_EQ(theatre.speed(), 1.f);
+    engine.input().KeyUp(Key::Right);
+    engine.input().SetStick(0.9f, 0.f);
+    theatre.Tick(1.f / 60.f);
+    EXPECT_EQ(theatre.speed(), 2.f);
+    engine.input().SetStick(0.f, 0.f);
+    theatre.Tick(1.f / 60.f);
 
     // The player leans on reverse and jump at four times the speed: the run is the recording's.
     theatre.Press(ReplayTheatre::Button::Four);
