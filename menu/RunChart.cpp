@@ -64,7 +64,7 @@ void RunChart::Refresh() {
     if (bestLine)
         bestLine->SetText(best ? fmt::format("Best {}  \u00b7  {:.1f} s", best->score, best->time)
                                : std::string("No finished run yet"));
-    if (watchButton) watchButton->interactable = best.has_value();
+    if (watchButton) watchButton->interactable = best && best->fingerprint == buildFingerprint;
 }
 
 }  // namespace dw

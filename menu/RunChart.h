@@ -5,6 +5,7 @@
 // difficulty chosen in the menu and fills the card's best-run line; otherwise it shows
 // the last runs over every map.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -27,8 +28,10 @@ class RunChart : public Behaviour {
     Ref<ui::Text> caption;
     /// "Best 4386 · 115.8 s" or "No finished run yet".
     Ref<ui::Text> bestLine;
-    /// Offered only when a best run is stored.
+    /// Offered only when a best run is stored that this build can play again.
     Ref<ui::Button> watchButton;
+    /// This build's fingerprint: a best run of another build cannot be watched.
+    std::string buildFingerprint;
     bool forSelectedMap = true;
 
     void OnEnable() override;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/BuildFingerprint.h"
 #include "content/MapWorlds.h"
 #include "content/art/CarArt.h"
 #include "content/art/ThemeArt.h"
@@ -137,6 +138,7 @@ void MapCard(MenuBuild& b, SceneObject& home) {
     RunChart& chart = BuildRunChart(c, "RunChart", At(24.f, 382.f, 352.f, 56.f), 20, true);
     chart.bestLine = best;
     chart.watchButton = watch;
+    chart.buildFingerprint = BuildFingerprint();
 }
 
 void Launch(MenuBuild& b, SceneObject& home) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "content/BuildFingerprint.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "state/RunRecord.h"
@@ -49,6 +51,9 @@ TEST(RunChart, MapCardFollowsTheChosenMapAndDifficulty) {
         for (const RunRecord& r : {MakeRun("1", 0, 400, true), MakeRun("1", 0, 100, false),
                                    MakeRun("2", 1, 999, true), MakeRun("1", 1, 800, true)})
             tables.RecordRun(r, EncodeRun(r));
+        RunRecord own = MakeRun("3", 1, 500, true);
+        own.fingerprint = BuildFingerprint();
+        tables.RecordRun(own, EncodeRun(own));
     }
     f.LoadReturningMenu();
     const std::string card = "Canvas/Home/MapCard/";
@@ -58,6 +63,8 @@ TEST(RunChart, MapCardFollowsTheChosenMapAndDifficulty) {
     f.store().SetString(keys::kDifficultyMode, "easy");
     f.harness.Frames(1);
     EXPECT_EQ(f.TextAt(card + "BestRun"), "Best 400  \u00b7  61.2 s");
+    // Recorded by another build: shown, but it cannot be played again here.
+    EXPECT_FALSE(f.Find(card + "WatchBest")->GetComponent<ui::Button>()->interactable);
     EXPECT_EQ(f.TextAt(card + "RunChart/Caption"), "Last 3 runs");
     // Map 1's three runs, newest on the right, against its best shown score.
     const auto bars = Bars(*chart);
@@ -73,9 +80,13 @@ TEST(RunChart, MapCardFollowsTheChosenMapAndDifficulty) {
     f.store().SetString(keys::kDifficultyMode, "hard");
     f.harness.Frames(1);
     EXPECT_EQ(f.TextAt(card + "BestRun"), "Best 800  \u00b7  61.2 s");
+    f.store().SetInt(keys::kCurrentSelectedMap, 2);
+    f.harness.Frames(1);
+    EXPECT_TRUE(f.Find(card + "WatchBest")->GetComponent<ui::Button>()->interactable);
     f.store().SetInt(keys::kCurrentSelectedMap, 4);
     f.harness.Frames(1);
     EXPECT_EQ(f.TextAt(card + "BestRun"), "No finished run yet");
+    EXPECT_FALSE(f.Find(card + "WatchBest")->GetComponent<ui::Button>()->interactable);
     EXPECT_EQ(f.TextAt(card + "RunChart/Caption"), "No runs yet");
 }
 
