@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/GameLog.h"
+#include "app/Languages.h"
 #include "app/Presentation.h"
 #include "app/ProcessTrackCheck.h"
 #include "app/ScriptFile.h"
@@ -27,6 +28,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/UiSystem.h"
 #include "state/DateText.h"
+#include "state/Keys.h"
 #include "state/RunRecord.h"
 #include "state/RunTables.h"
 
@@ -81,6 +83,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
 
     const GameAssets assets = GameAssets::Load(options.cacheDir, ProgramBuildId());
     std::unique_ptr<Store> store = Store::Open(options.dataDir);
+    StartLanguages(store->GetString(keys::kLanguage));
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications, {"ui/banner", "app/icon"});
     // Made before the engine and gone after it: the game's advertisements must not

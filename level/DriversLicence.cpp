@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Translator.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
@@ -9,9 +10,11 @@
 namespace dw {
 namespace {
 
-void Show(SceneObject* line, const std::string& text) {
+// The caption is the game's and is translated; the stored name and date are shown as
+// they are.
+void Show(SceneObject* line, const char* form, const std::string& value) {
     if (!line) return;
-    if (auto* widget = line->GetComponentInChildren<ui::Text>(true)) widget->SetText(text);
+    if (auto* widget = line->GetComponentInChildren<ui::Text>(true)) widget->SetText(form, {value});
 }
 
 }  // namespace
@@ -21,8 +24,8 @@ void DriversLicence::Start() {
     if (!store.HasKey(keys::kPlayerName) && !store.HasKey(keys::kLicenceDate)) return;
     nameText = store.GetString(keys::kPlayerName);
     dateText = store.GetString(keys::kLicenceDate);
-    Show(gameObject().GetChild(0), "Name: " + nameText);
-    Show(gameObject().GetChild(1), "Date: " + dateText);
+    Show(gameObject().GetChild(0), N_("Name: {}"), nameText);
+    Show(gameObject().GetChild(1), N_("Date: {}"), dateText);
 }
 
 }  // namespace dw

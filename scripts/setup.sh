@@ -13,6 +13,7 @@ packages=(
   zlib1g-dev  # recorded runs are compressed
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  gettext
   xvfb xauth xdotool
   hyperfine
 )

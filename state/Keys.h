@@ -73,6 +73,10 @@ inline constexpr char kDailyChanel19[] = "daily_chanel_19";
 // Ghosts: 1 (the default) shows the best run's ghost beside the player's car, 0 hides it.
 inline constexpr char kGhostOn[] = "GhostOn";
 
+// Options of the desktop game.
+/// The language chosen in the settings ("en", "de"); absent or empty follows the system.
+inline constexpr char kLanguage[] = "Language";
+
 /// "mapHard3HighScore" / "mapEasy3HighScore"; `map` is the map number 1..8.
 std::string MapHighScore(bool hard, int map);
 /// "Chest1": toolbox type held in slot `slot` (slots start at 1).

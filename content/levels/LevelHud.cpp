@@ -195,6 +195,8 @@ void Console(SceneObject& hud) {
     ui::Text& text = ui::MakeText(panel.gameObject(), "ConsoleText", "", 16.f, {},
                                   ui::TextAnchor::UpperLeft, Color::Hex(0xb8f5b0));
     text.rect()->Stretch(10.f);
+    // The console shows the game's log, which is never translated.
+    text.SetTranslatable(false);
 }
 
 }  // namespace

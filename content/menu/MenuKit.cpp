@@ -105,15 +105,6 @@ void OnClick(ui::Button& button, MenuManager& menu, std::function<void(MenuManag
     });
 }
 
-std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ' ';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
+std::string Grouped(int value) { return std::to_string(value); }
 
 }  // namespace dw::menu

@@ -77,7 +77,8 @@ SceneObject& MakeShopEntry(SceneObject& parent, MenuManager& menu, const std::st
 /// Clicks of `button` call `action` on the menu controller while it lives.
 void OnClick(ui::Button& button, MenuManager& menu, std::function<void(MenuManager&)> action);
 
-/// "5 000" style grouping for prices and offers.
+/// Prices and offers in the game's one number form: plain digits without group
+/// separators ("5000"), as the balances and statistics show every number.
 std::string Grouped(int value);
 
 }  // namespace dw::menu

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/menu/GhostToggle.h"
+#include "content/menu/LanguageButton.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
 #include "content/menu/SoundButtonLook.h"
@@ -140,6 +141,14 @@ void BuildSettings(MenuBuild& b) {
         });
         y += 110.f;
     }
+    ui::Button& language =
+        menu::TextButton(*window, "Language", LanguageButton::Caption(""), "orange", At(720.f, y, 290.f, 80.f), 26.f);
+    auto& chooser = language.gameObject().AddComponent<LanguageButton>();
+    Ref<LanguageButton> choose(chooser);
+    menu::OnClick(language, m, [choose](MenuManager& mm) {
+        mm.ClickAudioButton();
+        if (choose) choose->Next();
+    });
 
     menu::CloseButton(*window);
     menu::OnClick(*window->Find("Back")->GetComponent<ui::Button>(), m,

@@ -32,6 +32,8 @@ std::string TruncateCodePoints(const std::string& s, int limit) {
 
 void InputField::Show() {
     if (Text* t = textComponent.get()) {
+        // What the player typed is theirs: shown as typed in every language.
+        t->SetTranslatable(false);
         t->SetText(text_);
         t->showCaret = focused_;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Translator.h"
 
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiDrawContext.h"
@@ -14,7 +15,43 @@ void Text::Change(T& field, T value) {
 }
 
 void Text::SetText(std::string text) {
+    form_.clear();
+    values_.clear();
     Change(text_, std::move(text));
+}
+
+void Text::SetText(std::string form, std::vector<std::string> values) {
+    std::string english = FillForm(form, values);
+    if (english == text_ && form == form_ && values == values_) return;
+    form_ = std::move(form);
+    values_ = std::move(values);
+    text_ = std::move(english);
+    ++version_;
+}
+
+void Text::SetTranslatable(bool on) {
+    Change(translatable_, on);
+}
+
+const std::string& Text::shownText() const {
+    const std::uint64_t generation = Translator::Generation();
+    if (shownVersion_ != version_ || shownGeneration_ != generation) {
+        if (!translatable_)
+            shown_ = text_;
+        else if (!form_.empty())
+            shown_ = Translator::Compose(form_, values_);
+        else
+            shown_ = Translator::Translate(text_);
+        shownVersion_ = version_;
+        shownGeneration_ = generation;
+    }
+    return shown_;
+}
+
+std::uint64_t Text::version() const {
+    // A switch of language changes what is drawn without any change of the text; both
+    // counters only grow, so their sum changes whenever either does.
+    return version_ + Translator::Generation();
 }
 void Text::SetFontSize(float size) {
     Change(fontSize_, size);

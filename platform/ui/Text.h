@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 
@@ -27,10 +28,23 @@ class Text : public Graphic {
     /// Labels let pointers through to the widget under them unless a scene says otherwise.
     Text() { raycastTarget = false; }
 
+    /// The text as the game set it, in English: what the game's own logic reads back.
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    /// A text made of a form and values put into its "{}" places: the form is translated,
+    /// the values never are (a player's name). text() holds the English result.
+    void SetText(std::string form, std::vector<std::string> values);
     /// What a reader sees: the text without its rich-text tags (as is when rich text is off).
     std::string plainText() const;
+
+    /// The form of a text set with values ("Name: {}"); empty for a plain text.
+    const std::string& form() const { return form_; }
+    /// The text in the player's language: what is drawn and measured.
+    const std::string& shownText() const;
+    /// Off for texts that are the player's own or the game's log (an input field, the
+    /// debug console): they are shown as they are in every language.
+    bool translatable() const { return translatable_; }
+    void SetTranslatable(bool on);
 
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -44,8 +58,9 @@ class Text : public Graphic {
     bool richText() const { return richText_; }
     void SetRichText(bool on);
 
-    /// Grows on every change of the string or the style; the renderer's cache key.
-    std::uint64_t version() const { return version_; }
+    /// Grows on every change of the string, the style or the shown language; the
+    /// renderer's cache key.
+    std::uint64_t version() const;
 
     /// Drawn by an input field while it has focus: a caret after the last character.
     bool showCaret = false;
@@ -60,6 +75,13 @@ class Text : public Graphic {
     void Change(T& field, T value);
 
     std::string text_;
+    // A composed text keeps its form and values so a change of language recomposes it.
+    std::string form_;
+    std::vector<std::string> values_;
+    bool translatable_ = true;
+    mutable std::string shown_;
+    mutable std::uint64_t shownVersion_ = 0;
+    mutable std::uint64_t shownGeneration_ = 0;
     float fontSize_ = 28.f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool bold_ = false;

@@ -111,7 +111,7 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
     style.maxWidth = wrapWidth;
     style.align = LineAlignOf(text.alignment());
     style.color = baked;
-    RenderedText r = rasterizer_->Render(text.text(), style);
+    RenderedText r = rasterizer_->Render(text.shownText(), style);
     ++textRenders_;
     // Onto a shared page when it fits there, else a texture of its own.
     e.slot = pages_.Store(r.image, e.slot);

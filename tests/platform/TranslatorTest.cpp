@@ -1,0 +1,58 @@
+#include "platform/core/Translator.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/MessageCatalogue.h"
+
+namespace dw {
+namespace {
+
+TEST(NumberForm, TakesOutEveryNumberAndPutsItBack) {
+    const struct {
+        const char* text;
+        const char* form;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"High score: 1200", "High score: {}", {"1200"}},
+        {"Distance: -3.25 meters", "Distance: {} meters", {"-3.25"}},
+        {"Next spin in 5:03:09", "Next spin in {}", {"5:03:09"}},
+        // A sign belongs to its number.
+        {"+2500 gears\n+3 oil", "{} gears\n{} oil", {"+2500", "+3"}},
+        {"Map 3 - Desert Dunes", "Map {} - Desert Dunes", {"3"}},
+        // A dash between words is no sign; a full stop ending a sentence is no decimal.
+        {"Car-2 won 3.", "Car-{} won {}.", {"2", "3"}},
+        {"No numbers here", "No numbers here", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> values;
+        EXPECT_EQ(NumberForm(c.text, values), c.form) << c.text;
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(FillForm(c.form, values), c.text);
+    }
+    // Too few values leave the place as it is rather than inventing one.
+    EXPECT_EQ(FillForm("{} of {}", {"1"}), "1 of {}");
+}
+
+TEST(MessageCatalogue, ReadsTheBuildsCatalogueAndRefusesAnythingElse) {
+    const std::string file = std::string(DW_LOCALE_DIR) + "/de/LC_MESSAGES/dunewhirl.mo";
+    const auto catalogue = MessageCatalogue::Load(file);
+    ASSERT_TRUE(catalogue.has_value());
+    ASSERT_NE(catalogue->Find("Settings"), nullptr);
+    EXPECT_EQ(*catalogue->Find("Settings"), "Einstellungen");
+    EXPECT_EQ(catalogue->Find("No such text"), nullptr);
+    // The header entry describes the file and is no translation.
+    EXPECT_EQ(catalogue->Find(""), nullptr);
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(MessageCatalogue::Parse(bytes.substr(0, bytes.size() / 2)).has_value());
+    EXPECT_FALSE(MessageCatalogue::Parse("not a catalogue at all").has_value());
+    EXPECT_FALSE(MessageCatalogue::Parse("").has_value());
+    EXPECT_FALSE(MessageCatalogue::Load("/no/such/file.mo").has_value());
+}
+
+}  // namespace
+}  // namespace dw
