@@ -68,7 +68,7 @@ std::optional<RectF> InkOf(const Text& text, const RectF& rect, float ppu, TextR
     style.wrap = text.wordWrap();
     style.maxWidth = text.wordWrap() ? std::floor(rect.w * ppu) : 0.f;
     style.align = AlignOf(text.alignment());
-    const RenderedText out = r.Render(text.text(), style);
+    const RenderedText out = r.Render(text.shownText(), style);
     const dw::Image& img = out.image;
     if (img.Empty()) return std::nullopt;
     int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;

@@ -11,6 +11,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Translator.h"
 #include "platform/ui/Text.h"
 
 namespace dw {
@@ -95,12 +96,25 @@ void AddLevel(std::vector<Screen>& out, const std::string& scene) {
         out.push_back({scene, {}, {std::string("Canvas Panels/") + panel}});
 }
 
-TEST(GameLayout, MenuAndEveryPanelFitEveryWindow) {
+// German words run longest of the game's languages: every screen is checked in German too.
+class InGerman {
+  public:
+    InGerman() {
+        Translator::SetCatalogueFolders({DW_LOCALE_DIR});
+        Translator::Choose("de");
+    }
+    ~InGerman() {
+        Translator::SetCatalogueFolders({});
+        Translator::Choose("");
+    }
+};
+
+void CheckMenu() {
     LayoutSession session(test::MenuFixture::Assets());
     for (const Screen& s : MenuScreens()) ExpectClean(session, s);
 }
 
-TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindow) {
+void CheckLevels() {
     LayoutSession session(test::MenuFixture::Assets());
     std::vector<Screen> screens;
     AddLevel(screens, "Map1");
@@ -124,7 +138,7 @@ TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindow) {
     for (const Screen& s : screens) ExpectClean(session, s);
 }
 
-TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindow) {
+void CheckTutorialChallengesAndShowcase() {
     LayoutSession session(test::MenuFixture::Assets());
     std::vector<Screen> screens;
     AddLevel(screens, "MapTutorial");
@@ -138,6 +152,25 @@ TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindow) {
     }
     screens.push_back({"Showcase", {}, {}});
     for (const Screen& s : screens) ExpectClean(session, s);
+}
+
+TEST(GameLayout, MenuAndEveryPanelFitEveryWindow) { CheckMenu(); }
+TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindow) { CheckLevels(); }
+TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindow) {
+    CheckTutorialChallengesAndShowcase();
+}
+
+TEST(GameLayout, MenuAndEveryPanelFitEveryWindowInGerman) {
+    InGerman german;
+    CheckMenu();
+}
+TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindowInGerman) {
+    InGerman german;
+    CheckLevels();
+}
+TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindowInGerman) {
+    InGerman german;
+    CheckTutorialChallengesAndShowcase();
 }
 
 TEST(GameLayout, CommandPrintsRectanglesAndRefusesBadArguments) {
