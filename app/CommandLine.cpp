@@ -13,6 +13,7 @@
 #include "app/DataDir.h"
 #include "app/GameLog.h"
 #include "app/GameRunner.h"
+#include "app/Languages.h"
 #include "app/LayoutCommand.h"
 #include "app/NotificationsCommand.h"
 #include "app/ReplayCommand.h"
@@ -195,7 +196,11 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (*notifications)
         return ListNotifications(resolveDir(notificationsDir), std::cout, std::cerr);
-    if (*layout) return RunLayoutCommand(layoutArgs, std::cout, std::cerr);
+    if (*layout) {
+        // Checked in the language the system asks for: LANG=de_DE.UTF-8 checks German.
+        StartLanguages("");
+        return RunLayoutCommand(layoutArgs, std::cout, std::cerr);
+    }
     if (*replay) {
         for (CLI::App* cmd : replay->get_subcommands()) {
             replayArgs.action = cmd->get_name();

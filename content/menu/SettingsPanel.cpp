@@ -141,8 +141,9 @@ void BuildSettings(MenuBuild& b) {
         });
         y += 110.f;
     }
-    ui::Button& language =
-        menu::TextButton(*window, "Language", LanguageButton::Caption(""), "orange", At(720.f, y, 290.f, 80.f), 26.f);
+    // The language sits on the sound row, in the room right of the sound button.
+    ui::Button& language = menu::TextButton(*window, "Language", LanguageButton::Caption(""),
+                                            "orange", At(420.f, 112.f, 270.f, 76.f), 24.f);
     auto& chooser = language.gameObject().AddComponent<LanguageButton>();
     Ref<LanguageButton> choose(chooser);
     menu::OnClick(language, m, [choose](MenuManager& mm) {

@@ -41,19 +41,67 @@ std::filesystem::path CatalogueFile(const std::filesystem::path& folder, const s
     return folder / lang / "LC_MESSAGES" / "dunewhirl.mo";
 }
 
-std::shared_ptr<const MessageCatalogue> Find(const TranslatorState& s, const std::string& lang) {
+std::shared_ptr<const MessageCatalogue> FindCatalogue(const TranslatorState& s, const std::string& lang) {
     for (const auto& folder : s.folders)
         if (auto found = MessageCatalogue::Load(CatalogueFile(folder, lang)))
             return std::make_shared<const MessageCatalogue>(std::move(*found));
     return nullptr;
 }
 
-std::optional<std::string> TranslateOne(const MessageCatalogue& catalogue, std::string_view text) {
+std::optional<std::string> Exact(const MessageCatalogue& catalogue, std::string_view text) {
     if (const std::string* exact = catalogue.Find(text)) return *exact;
     std::vector<std::string> values;
     const std::string form = NumberForm(text, values);
     if (!values.empty())
         if (const std::string* translated = catalogue.Find(form)) return FillForm(*translated, values);
+    return std::nullopt;
+}
+
+bool Letters(std::string_view text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+std::optional<std::string> Lookup(const MessageCatalogue& catalogue, std::string_view text);
+
+// `text` cut at `separator`, each piece looked up; a piece without letters stays as it
+// is, any other piece without an entry leaves the whole untranslated.
+std::optional<std::string> Pieces(const MessageCatalogue& catalogue, std::string_view text,
+                                  std::string_view separator) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        const std::string_view piece = text.substr(start, end - start);
+        if (Letters(piece)) {
+            auto translated = Lookup(catalogue, piece);
+            if (!translated) return std::nullopt;
+            out += *translated;
+        } else {
+            out += piece;
+        }
+        if (end == std::string_view::npos) return out;
+        out += separator;
+        start = end + separator.size();
+    }
+}
+
+// The separator of the game's readouts ("Green Hills  ·  312 m").
+constexpr std::string_view kSeparator = "  \u00b7  ";
+
+std::optional<std::string> Lookup(const MessageCatalogue& catalogue, std::string_view text) {
+    if (auto whole = Exact(catalogue, text)) return whole;
+    // A list the game joins line by line ("Map 1\nMap 2") goes line by line, a readout
+    // part by part.
+    if (text.find('\n') != std::string_view::npos) return Pieces(catalogue, text, "\n");
+    if (text.find(kSeparator) != std::string_view::npos) return Pieces(catalogue, text, kSeparator);
+    // A marker in front of a word ("\u25cf coins") stays as it is.
+    std::size_t word = 0;
+    while (word < text.size() && !std::isalnum(static_cast<unsigned char>(text[word])) &&
+           text[word] != '{')
+        ++word;
+    if (word > 0 && word < text.size())
+        if (auto rest = Exact(catalogue, text.substr(word))) return std::string(text.substr(0, word)) + *rest;
     return std::nullopt;
 }
 
@@ -85,7 +133,7 @@ std::string Translator::Choose(std::string_view language) {
     for (const auto& lang : wanted) {
         // English is the game's own text: it needs no catalogue and ends the search.
         if (lang == "en" || lang.rfind("en_", 0) == 0) break;
-        if ((catalogue = Find(s, lang))) {
+        if ((catalogue = FindCatalogue(s, lang))) {
             chosen = lang;
             break;
         }
@@ -122,26 +170,18 @@ std::vector<std::string> Translator::Available() {
 }
 
 std::string Translator::Translate(std::string_view text) {
+    return Find(text).value_or(std::string(text));
+}
+
+std::optional<std::string> Translator::Find(std::string_view text) {
     std::shared_ptr<const MessageCatalogue> catalogue;
     {
         TranslatorState& s = State();
         std::lock_guard lock(s.mutex);
         catalogue = s.catalogue;
     }
-    if (!catalogue || text.empty()) return std::string(text);
-    if (auto whole = TranslateOne(*catalogue, text)) return *whole;
-    if (text.find('\n') == std::string_view::npos) return std::string(text);
-    // A list the game joins line by line ("Map 1\nMap 2") is translated line by line.
-    std::string out;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end - start);
-        out += TranslateOne(*catalogue, line).value_or(std::string(line));
-        if (end == std::string_view::npos) break;
-        out += '\n';
-        start = end + 1;
-    }
-    return out;
+    if (!catalogue || text.empty()) return std::nullopt;
+    return Lookup(*catalogue, text);
 }
 
 std::string Translator::Compose(std::string_view form, const std::vector<std::string>& values) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,12 @@ public:
     static std::vector<std::string> Available();
 
     /// What a player reads for the English `text` in the current language: the exact
-    /// translation, else the translation of its form with its numbers put back, else
-    /// `text` itself.
+    /// translation, else the translation of its form with its numbers put back; a text
+    /// of several lines, or of parts joined by "  \u00b7  ", piece by piece; a word behind
+    /// a marker ("\u25cf coins") with the marker kept. Else `text` itself.
     static std::string Translate(std::string_view text);
+    /// The same, nullopt when the current language has no entry for it (or is English).
+    static std::optional<std::string> Find(std::string_view text);
     /// `form` translated, then each "{}" replaced by the next of `values`, which are never
     /// translated (a player's name, a date).
     static std::string Compose(std::string_view form, const std::vector<std::string>& values);

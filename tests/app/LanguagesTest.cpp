@@ -88,6 +88,11 @@ TEST(Languages, TheBuildFolderHoldsTheCatalogues) {
     EXPECT_EQ(Translator::Translate("Settings"), "Einstellungen");
     EXPECT_EQ(Translator::Translate("Distance: 12.50 meters"), "Strecke: 12.50 Meter");
     EXPECT_EQ(Translator::Translate("Map 1\nMap 2"), "Karte 1\nKarte 2");
+    EXPECT_EQ(Translator::Translate("Green Hills  \u00b7  312 m"), "Grüne Hügel  \u00b7  312 m");
+    EXPECT_EQ(Translator::Translate("\u25cf coins"), "\u25cf Münzen");
+    // One part without an entry leaves the whole readout as the game wrote it.
+    EXPECT_EQ(Translator::Translate("Green Hills  \u00b7  Ana Lu"), "Green Hills  \u00b7  Ana Lu");
+    EXPECT_FALSE(Translator::Find("Ana Lu").has_value());
     // Texts the catalogue does not hold (a number, a name) stay as they are.
     EXPECT_EQ(Translator::Translate("1500"), "1500");
     EXPECT_EQ(Translator::Translate("Ana Lu"), "Ana Lu");

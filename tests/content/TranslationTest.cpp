@@ -22,22 +22,11 @@ const MessageCatalogue& German() {
     return catalogue;
 }
 
-// The German entry for an English text, exact or by the form of its numbers.
-const std::string* GermanEntry(const std::string& english) {
-    if (const std::string* exact = German().Find(english)) return exact;
-    std::vector<std::string> values;
-    const std::string form = NumberForm(english, values);
-    return values.empty() ? nullptr : German().Find(form);
-}
-
-// Whether a player reads the text in German: whole, or line by line for a joined list.
+// Whether a player reads the text in German, by the rules the game shows it with.
 bool HasGerman(const std::string& english) {
-    if (GermanEntry(english)) return true;
-    if (english.find('\n') == std::string::npos) return false;
-    std::istringstream lines(english);
-    for (std::string line; std::getline(lines, line);)
-        if (test::HasLetters(line) && !GermanEntry(line)) return false;
-    return true;
+    Translator::SetCatalogueFolders({DW_LOCALE_DIR});
+    if (Translator::Language() != "de") Translator::Choose("de");
+    return Translator::Find(english).has_value();
 }
 
 int Places(const std::string& s) {
@@ -57,6 +46,7 @@ TEST(GermanCatalogue, EveryTextOfEverySceneHasAGermanEntry) {
     }
     EXPECT_GT(seen.size(), 100u);
     for (const auto& [english, where] : missing) ADD_FAILURE() << where << ": \"" << english << "\"";
+    Translator::Choose("en");
 }
 
 TEST(GermanCatalogue, EveryListedTextIsTranslatedCompletelyAndOnPurpose) {
@@ -80,6 +70,7 @@ TEST(GermanCatalogue, EveryListedTextIsTranslatedCompletelyAndOnPurpose) {
                   std::count(e.english.begin(), e.english.end(), '<'))
             << e.english;
     }
+    Translator::Choose("en");
 }
 
 }  // namespace
