@@ -71,14 +71,20 @@ TEST(ReplayTheatre, WatchingPlaysTheBestRunToItsFinishAndCreditsNothing) {
     for (int i = 0; i < 10; ++i) theatre.Tick(1.f / 60.f);
     EXPECT_EQ(theatre.frame(), at + 5);
     theatre.Press(ReplayTheatre::Button::Pause);
-    // Keys and the pad's stick choose the speed too.
-    engine.input().KeyDown(Key::Right);
+    // A click on the bar, a key or the pad's stick choose the speed.
+    ASSERT_TRUE(ui.ClickAt("Canvas Replay/ReplayBar/Four"));
+    theatre.Tick(1.f / 60.f);
+    EXPECT_EQ(theatre.speed(), 4.f);
+    ASSERT_TRUE(ui.ClickAt("Canvas Replay/ReplayBar/One"));
     theatre.Tick(1.f / 60.f);
     EXPECT_EQ(theatre.speed(), 1.f);
+    engine.input().KeyDown(Key::Right);
+    theatre.Tick(1.f / 60.f);
+    EXPECT_EQ(theatre.speed(), 2.f);
     engine.input().KeyUp(Key::Right);
     engine.input().SetStick(0.9f, 0.f);
     theatre.Tick(1.f / 60.f);
-    EXPECT_EQ(theatre.speed(), 2.f);
+    EXPECT_EQ(theatre.speed(), 4.f);
     engine.input().SetStick(0.f, 0.f);
     theatre.Tick(1.f / 60.f);
 
