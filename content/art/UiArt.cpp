@@ -293,25 +293,6 @@ Image BoostButton() {
     return img;
 }
 
-Image AppIcon() {
-    Image img(256, 256);
-    Painter p(img);
-    Path tile = Path().AddRoundedRect(8, 8, 240, 240, 56);
-    p.Fill(tile, Brush::Linear({0, 8}, {0, 248}, Rgba::Hex(0x5AB4F0), Rgba::Hex(0xD8F1FF)));
-    p.Save();
-    p.ClipTo(tile);
-    std::vector<Pt> hill;
-    for (float x = 0; x <= 256; x += 4) hill.push_back({x, 196 - 16 * std::sin(x / 50.f)});
-    hill.push_back({256, 260});
-    hill.push_back({0, 260});
-    p.Fill(Path().AddPolygon(hill), pal::kGreen);
-    p.Restore();
-    p.Stroke(Path(tile), 8, pal::kInk);
-    Image car = PaintCarPicture(0, 210);
-    img.Draw(car, 128 - car.width / 2, 186 - car.height);
-    return img;
-}
-
 }  // namespace
 
 std::vector<ArtJob> UiArtJobs() {
@@ -356,8 +337,30 @@ std::vector<ArtJob> UiArtJobs() {
     jobs.push_back({"hud/rotate_left", [] { return Centred(RotateButton(true)); }});
     jobs.push_back({"hud/rotate_right", [] { return Centred(RotateButton(false)); }});
     jobs.push_back({"hud/boost", [] { return Centred(BoostButton()); }});
-    jobs.push_back({"app/icon", [] { return Centred(AppIcon()); }});
+    jobs.push_back({"app/icon", [] { return Centred(PaintAppIcon(256)); }});
     return jobs;
+}
+
+Image PaintAppIcon(int size) {
+    // Drawn on a 256 grid and scaled while painting, so every size is sharp.
+    const float k = size / 256.f;
+    Image img(size, size);
+    Painter p(img);
+    p.Scale(k, k);
+    Path tile = Path().AddRoundedRect(8, 8, 240, 240, 56);
+    p.Fill(tile, Brush::Linear({0, 8}, {0, 248}, Rgba::Hex(0x5AB4F0), Rgba::Hex(0xD8F1FF)));
+    p.Save();
+    p.ClipTo(tile);
+    std::vector<Pt> hill;
+    for (float x = 0; x <= 256; x += 4) hill.push_back({x, 196 - 16 * std::sin(x / 50.f)});
+    hill.push_back({256, 260});
+    hill.push_back({0, 260});
+    p.Fill(Path().AddPolygon(hill), pal::kGreen);
+    p.Restore();
+    p.Stroke(Path(tile), 8, pal::kInk);
+    Image car = PaintCarPicture(0, 210 * k);
+    img.Draw(car, size / 2 - car.width / 2, static_cast<int>(186 * k) - car.height);
+    return img;
 }
 
 }  // namespace dw

@@ -18,9 +18,14 @@
 #include <vector>
 
 #include "content/art/ArtEntry.h"
+#include "platform/render/Image.h"
 
 namespace dw {
 
 std::vector<ArtJob> UiArtJobs();
+
+/// The application icon (a car on a hill in a rounded tile) painted at `size` x `size`:
+/// "app/icon" at 256, and the desktop's icons at their sizes.
+Image PaintAppIcon(int size);
 
 }  // namespace dw
