@@ -146,25 +146,37 @@ void BM_HardMapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HardMapFrame)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
-// The same run in two levels, one with 8,000 extra still objects, frames in turns so the
-// machine's drift hits both alike; the figure is the ratio of their median frames.
+// The same run in two levels, one with 8,000 extra still objects. The game keeps one
+// level controller per process, so the two levels take turns: each round plays the same
+// stretch of the map in one and then the other (the order swapping every round, so the
+// machine's drift hits both alike); the figure is the ratio of their median frames.
 void BM_StillObjects(benchmark::State& state) {
-    DrivenMap plain;
-    DrivenMap crowded(8000);
+    constexpr int kFramesPerRound = 1000;
     std::vector<double> plainUs, crowdedUs;
+    double plainPhysics = 0.0, crowdedPhysics = 0.0;
+    int round = 0;
     for (auto _ : state) {
-        const bool plainFirst = plainUs.size() % 2 == 0;
-        const double a = plainFirst ? plain.Frame() : crowded.Frame();
-        const double b = plainFirst ? crowded.Frame() : plain.Frame();
-        plainUs.push_back(plainFirst ? a : b);
-        crowdedUs.push_back(plainFirst ? b : a);
-        state.SetIterationTime((a + b) * 1e-6);
+        double timed = 0.0;
+        for (const bool crowded : {round % 2 == 0, round % 2 != 0}) {
+            DrivenMap map(crowded ? 8000 : 0);
+            map.physicsMicros = 0.0;
+            std::vector<double>& out = crowded ? crowdedUs : plainUs;
+            for (int i = 0; i < kFramesPerRound; ++i) {
+                out.push_back(map.Frame());
+                timed += out.back();
+            }
+            (crowded ? crowdedPhysics : plainPhysics) += map.physicsMicros;
+        }
+        ++round;
+        state.SetIterationTime(timed * 1e-6);
     }
+    state.counters["plain_physics_us"] = plainPhysics / plainUs.size();
+    state.counters["crowded_physics_us"] = crowdedPhysics / crowdedUs.size();
     state.counters["plain_median_us"] = Median(plainUs);
     state.counters["crowded_median_us"] = Median(crowdedUs);
     state.counters["ratio_static_objects"] = Median(crowdedUs) / Median(plainUs);
 }
-BENCHMARK(BM_StillObjects)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillObjects)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace dw {
 void Behaviour::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    engine().BehaviourStateChanged(*this);
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;

@@ -2,6 +2,8 @@
 // Base of every game behaviour. The engine calls the hooks in the frame order written
 // in Engine.h; a behaviour overrides only the hooks it needs.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -50,7 +52,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
-    int listIndex_ = -1;         // place in the engine's behaviours, or -1
+    bool registered_ = false;    // known to the engine (until destroyed)
+    std::uint64_t serial_ = 0;   // registration order
+    bool live_ = false;          // the frame calls it (enabled, awake, active)
+    bool inLive_ = false;        // has a place in the engine's live list (maybe marked off)
 };
 
 }  // namespace dw

@@ -115,15 +115,13 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
 void Engine::SwitchScene(int buildIndex) {
     pendingScene_.reset();
     asyncScene_.reset();
-    if (active_) {
-        teardown_.DestroyScene(*active_);
-        active_.reset();
-    }
+    if (active_) teardown_.DestroyScene(*active_);
     // Loads may follow each other with no frame between: what the old scene left in the
     // engine's lists goes now, so a load costs the same the hundredth time as the first.
     teardown_.ForgetGone();
     CompactLists();
     sequences_.Compact();
+    active_.reset();
     active_ = std::make_unique<Scene>(*this, table_.NameOf(buildIndex), buildIndex);
     ++wakeSuspended_;
     if (const auto& build = table_.BuilderOf(buildIndex)) build(*active_);
@@ -233,23 +231,63 @@ void Engine::RemoveTicker(Component* component) {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::RegisterBehaviour(Behaviour* behaviour) {
-    behaviour->listIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(behaviour);
+    behaviour->registered_ = true;
+    behaviour->serial_ = nextBehaviourSerial_++;
 }
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour) {
-    const int i = behaviour->listIndex_;
-    if (i < 0) return;
-    behaviours_[i] = nullptr;
-    behaviour->listIndex_ = -1;
-    listsHaveHoles_ = true;
+    if (!behaviour->registered_) return;
+    behaviour->registered_ = false;
+    if (behaviour->live_) {
+        behaviour->live_ = false;
+        listsHaveHoles_ = true;
+    }
+}
+
+void Engine::BehaviourStateChanged(Behaviour& b) {
+    const bool live = b.registered_ && b.enabled_ && b.awoken_ &&
+                      b.gameObject().activeInHierarchy();
+    if (live == b.live_) return;
+    b.live_ = live;
+    if (!live) {
+        listsHaveHoles_ = true;
+        return;
+    }
+    if (b.inLive_) return;  // its marked place is still there
+    b.inLive_ = true;
+    if (live_.empty() || live_.back()->serial_ < b.serial_) {
+        live_.push_back(&b);  // the usual case: the newest behaviour
+        return;
+    }
+    const auto at = std::upper_bound(live_.begin(), live_.end(), b.serial_,
+                                     [](std::uint64_t s, const Behaviour* e) { return s < e->serial_; });
+    live_.insert(at, &b);
+    ++liveMoves_;
+}
+
+void Engine::ActivityChanged(SceneObject& object) {
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) BehaviourStateChanged(*b);
+        // Below an object switched off by itself nothing changes.
+        for (SceneObject* child : o->children_)
+            if (child->activeSelf_) stack.push_back(child);
+    }
 }
 
 void Engine::CompactLists() {
     if (!listsHaveHoles_) return;
     listsHaveHoles_ = false;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+    const size_t before = live_.size();
+    std::erase_if(live_, [](Behaviour* b) {
+        if (b->live_) return false;
+        b->inLive_ = false;
+        return true;
+    });
+    if (live_.size() != before) ++liveMoves_;
     std::erase(tickers_, nullptr);
     for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickerIndex_ = static_cast<int>(i);
 }
@@ -329,26 +367,37 @@ int Engine::runningSequenceCount() const { return sequences_.running(); }
 
 // ---------------------------------------------------------------- the frame
 
-void Engine::ForBehaviours(const std::function<void(Behaviour&)>& fn, bool startedOnly) {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->enabled_ || !b->awoken_) continue;
-        if (startedOnly && !b->started_) continue;
-        if (!b->gameObject().activeInHierarchy()) continue;
+template <class Fn>
+void Engine::ForBehaviours(Fn fn, bool startedOnly) {
+    const std::uint64_t registeredBefore = nextBehaviourSerial_;
+    for (size_t i = 0; i < live_.size();) {
+        Behaviour* b = live_[i];
+        if (b->serial_ >= registeredBefore) break;
+        if (!b->live_ || (startedOnly && !b->started_)) {
+            ++i;
+            continue;
+        }
+        const std::uint64_t moves = liveMoves_;
         fn(*b);
+        if (moves == liveMoves_) {
+            ++i;
+        } else {  // places shifted: go on after this one
+            const std::uint64_t serial = b->serial_;
+            i = std::upper_bound(live_.begin(), live_.end(), serial,
+                                 [](std::uint64_t s, const Behaviour* e) { return s < e->serial_; }) -
+                live_.begin();
+        }
     }
 }
 
 void Engine::RunStarts() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->enabled_ || !b->awoken_) continue;
-        if (!b->gameObject().activeInHierarchy()) continue;
-        b->started_ = true;
-        b->Start();
-    }
+    ForBehaviours(
+        [](Behaviour& b) {
+            if (b.started_) return;
+            b.started_ = true;
+            b.Start();
+        },
+        false);
 }
 
 void Engine::RunFixedSteps() {
@@ -400,11 +449,12 @@ void Engine::Frame(float realDelta) {
     }
     for (FrameSystem* s : std::vector(systems_)) s->OnRender(*this);           // 7
     sequences_.Resume(true, time_);                                              // 8
-    if (teardown_.Flush(time_.time)) {
-        if (active_) active_->RemoveDestroyed();
-        persistent_->RemoveDestroyed();
+    const std::vector<SceneObject*> destroyed = teardown_.Flush(time_.time);
+    CompactLists();  // before the destroyed are freed: the lists still point at them
+    if (!destroyed.empty()) {
+        if (active_) active_->RemoveDestroyed(destroyed);
+        persistent_->RemoveDestroyed(destroyed);
     }
-    CompactLists();
     if (pendingScene_) {
         SwitchScene(*pendingScene_);
     } else if (asyncScene_ && time_.frameCount > asyncRequestedFrame_) {

@@ -199,6 +199,10 @@ class Engine {
     void UnregisterBehaviour(Behaviour* behaviour);
     void Wake(SceneObject& object);
     void Deactivate(SceneObject& object);
+    /// Whether a behaviour is enabled, awake and active in the hierarchy may have changed:
+    /// for one behaviour, or for every behaviour of an object's subtree.
+    void BehaviourStateChanged(Behaviour& behaviour);
+    void ActivityChanged(SceneObject& object);
     /// A component that is not a behaviour became active, or stopped being active.
     void ComponentActivated(Component& component);
     void ComponentDeactivated(Component& component);
@@ -207,7 +211,12 @@ class Engine {
     friend class SceneTeardown;
     void RunStarts();
     void RunFixedSteps();
-    void ForBehaviours(const std::function<void(Behaviour&)>& fn, bool startedOnly = true);
+    /// Calls `fn` on every behaviour that is enabled, awake and active (and started, when
+    /// `startedOnly`), in registration order, as each one is reached: a behaviour switched
+    /// on during the walk is called if its place comes later, one registered during the
+    /// walk waits for the next.
+    template <class Fn>
+    void ForBehaviours(Fn fn, bool startedOnly = true);
     void SwitchScene(int buildIndex);
     void DeactivateTree(SceneObject& object, bool root);
     void Untrack(Component& component);
@@ -224,8 +233,13 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<FrameSystem*> systems_;
+    // The behaviours the frame calls (enabled, awake, active), in registration order, so
+    // behaviours of inactive objects cost a frame nothing. One that stops qualifying keeps
+    // its place, marked, until CompactLists; `liveMoves_` grows when places shift.
+    std::vector<Behaviour*> live_;
+    std::uint64_t liveMoves_ = 0;
+    std::uint64_t nextBehaviourSerial_ = 0;
     // In registration order; a removed one leaves an empty place until CompactLists.
-    std::vector<Behaviour*> behaviours_;
     std::vector<Component*> tickers_;
     bool listsHaveHoles_ = false;
     mutable std::unordered_map<const TrackKind*, TrackedSet> tracked_;

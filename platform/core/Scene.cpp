@@ -56,12 +56,24 @@ void Scene::Adopt(std::unique_ptr<SceneObject> object) {
     objects_.push_back(std::move(object));
 }
 
-void Scene::RemoveDestroyed() {
+void Scene::RemoveDestroyed(const std::vector<SceneObject*>& gone) {
+    // The list is in creation order, so each one is found by its rank; the objects that
+    // stay are not touched, only their places in the list shift.
+    std::vector<size_t> places;
+    for (SceneObject* o : gone) {
+        if (o->scene_ != this) continue;
+        const auto it = std::lower_bound(
+            objects_.begin(), objects_.end(), o->order_,
+            [](const std::unique_ptr<SceneObject>& e, std::uint64_t order) { return e->order_ < order; });
+        if (it != objects_.end() && it->get() == o) places.push_back(it - objects_.begin());
+    }
+    if (places.empty()) return;
     std::vector<std::unique_ptr<SceneObject>> dead;
-    auto keep = std::stable_partition(objects_.begin(), objects_.end(),
-                                      [](const auto& o) { return o->alive(); });
-    for (auto it = keep; it != objects_.end(); ++it) dead.push_back(std::move(*it));
-    objects_.erase(keep, objects_.end());
+    for (size_t i : places) dead.push_back(std::move(objects_[i]));
+    // What goes is mostly what came last (effects, pickups): only the places from the
+    // first gone one on shift.
+    const auto first = objects_.begin() + *std::min_element(places.begin(), places.end());
+    objects_.erase(std::remove(first, objects_.end(), nullptr), objects_.end());
     dead.clear();
 }
 

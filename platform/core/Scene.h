@@ -41,7 +41,8 @@ private:
     friend class Engine;
     std::unique_ptr<SceneObject> Take(SceneObject* object);
     void Adopt(std::unique_ptr<SceneObject> object);
-    void RemoveDestroyed();
+    /// Frees destroyed objects of this scene (`gone` may hold others': they are skipped).
+    void RemoveDestroyed(const std::vector<SceneObject*>& gone);
 
     Engine* engine_;
     std::string name_;

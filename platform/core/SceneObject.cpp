@@ -30,6 +30,7 @@ void SceneObject::SetActive(bool active) {
     } else if (!was && now && !engine().wakeSuspended()) {
         engine().Wake(*this);
     }
+    if (was != now) engine().ActivityChanged(*this);
 }
 
 SceneObject* SceneObject::GetChild(int index) const {
@@ -75,6 +76,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const bool now = activeInHierarchy();
     if (was && !now) engine().Deactivate(*this);
     if (!was && now && !engine().wakeSuspended()) engine().Wake(*this);
+    if (was != now) engine().ActivityChanged(*this);
 }
 
 std::string SceneObject::Path() const {
@@ -171,6 +173,7 @@ void SceneObject::WakeComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (!b->awoken_) {
             b->awoken_ = true;
+            engine().BehaviourStateChanged(*b);
             b->Awake();
         }
         if (b->enabled_ && !b->enableCalled_ && activeInHierarchy() && !destroyPending_) {

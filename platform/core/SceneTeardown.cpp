@@ -1,6 +1,7 @@
 #include "platform/core/SceneTeardown.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
@@ -25,24 +26,20 @@ void SceneTeardown::RequestAt(SceneObject& object, double at) {
     delayed_.push_back({Ref<SceneObject>(&object), at});
 }
 
-bool SceneTeardown::Flush(double now) {
+std::vector<SceneObject*> SceneTeardown::Flush(double now) {
     for (auto& d : delayed_)
         if (d.object && now >= d.at) {
             engine_.Destroy(d.object.get());
             d.object.reset();
         }
     std::erase_if(delayed_, [](const Delayed& d) { return !d.object; });
-    bool any = false;
     while (!pending_.empty()) {
         auto batch = std::move(pending_);
         pending_.clear();
-        for (const Ref<SceneObject>& o : batch) {
-            if (!o) continue;  // went with its scene, or destroyed by an earlier entry
-            DestroyTree(*o);
-            any = true;
-        }
+        for (const Ref<SceneObject>& o : batch)
+            if (o) DestroyTree(*o);  // else: went with its scene, or with an earlier entry
     }
-    return any;
+    return std::exchange(gone_, {});
 }
 
 void SceneTeardown::DestroyTree(SceneObject& object) {
@@ -61,6 +58,7 @@ void SceneTeardown::DestroyTree(SceneObject& object) {
         stack.pop_back();
         o->destroyPending_ = true;
         ordered.push_back(o);
+        gone_.push_back(o);
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }
     for (SceneObject* o : ordered) {
@@ -85,6 +83,7 @@ void SceneTeardown::DestroyTree(SceneObject& object) {
 void SceneTeardown::DestroyScene(Scene& scene) {
     if (scene.hasPhysics()) scene.physics().LetGo();
     for (SceneObject* root : scene.roots()) DestroyTree(*root);
+    gone_.clear();  // the scene frees them all
 }
 
 void SceneTeardown::ForgetGone() {

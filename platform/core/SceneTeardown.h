@@ -27,8 +27,9 @@ class SceneTeardown {
     void Request(SceneObject& object);
     void RequestAt(SceneObject& object, double at);
     /// End of the frame: requests whose time has come join the pending ones, and every
-    /// pending object is destroyed (objects destroyed meanwhile too). True when any was.
-    bool Flush(double now);
+    /// pending object is destroyed (objects destroyed meanwhile too). Returns the objects
+    /// destroyed, each of its subtree included, for their scenes to free.
+    std::vector<SceneObject*> Flush(double now);
     /// Destroys one object's subtree now.
     void DestroyTree(SceneObject& object);
     /// Destroys every object of a scene that is going, its physics world let go first so
@@ -45,6 +46,7 @@ class SceneTeardown {
     Engine& engine_;
     std::vector<Ref<SceneObject>> pending_;
     std::vector<Delayed> delayed_;
+    std::vector<SceneObject*> gone_;
 };
 
 }  // namespace dw

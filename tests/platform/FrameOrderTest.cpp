@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineHarness.h"
@@ -119,6 +121,101 @@ TEST(FrameOrder, DestroyAndSceneSwitchHappenAtEndOfFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.Sequence", "a.LateUpdate",
                                              "a.EndOfFrame", "a.OnDisable", "a.OnDestroy",
                                              "b.Awake", "b.OnEnable"}));
+}
+
+// A behaviour that, in its Update, runs what the test gave it: switching others on and
+// off in the middle of the Update pass.
+struct Switcher : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    std::function<void()> onUpdate;
+    Switcher(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+    void Start() override { log->push_back(id + ".Start"); }
+    void Update() override {
+        log->push_back(id + ".Update");
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+// The frame calls only what is enabled, awake and active, in the order the behaviours
+// were made, as each is reached: one switched on during a pass runs in that pass when
+// its place comes later and starts first, one made during the pass waits a frame.
+TEST(FrameOrder, SwitchingOnAndOffDuringAPassKeepsTheOrderTheyWereMadeIn) {
+    std::vector<std::string> log;
+    SceneTable table;
+    table.Add("A", [&](Scene& s) {
+        for (const char* name : {"a", "b", "c", "d"})
+            s.CreateObject(name).AddComponent<Switcher>(&log, name);
+    });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    auto get = [&](const char* name) {
+        return h.engine->activeScene().objects().at(name[0] - 'a')->GetComponent<Switcher>();
+    };
+    Switcher& a = *get("a");
+    Switcher& b = *get("b");
+    Switcher& c = *get("c");
+    Switcher& d = *get("d");
+    h.Frames(1);
+    log.clear();
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // between frames
+        std::function<void()> inA;     // inside a's Update
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"c and its object off, from a",
+         [] {},
+         [&] {
+             c.SetEnabled(false);
+             d.gameObject().SetActive(false);
+         },
+         {"a.Update", "b.Update"}},
+        {"both on again, from a",
+         [] {},
+         [&] {
+             c.SetEnabled(true);
+             d.gameObject().SetActive(true);
+         },
+         {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"a switched off between frames is not called",
+         [&] { a.gameObject().SetActive(false); },
+         [] {},
+         {"b.Update", "c.Update", "d.Update"}},
+        {"a on again between frames", [&] { a.gameObject().SetActive(true); }, [] {},
+         {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"a new one made from a waits for the next frame",
+         [] {},
+         [&] {
+             h.engine->activeScene().CreateObject("e").AddComponent<Switcher>(&log, "e");
+         },
+         {"a.Update", "b.Update", "c.Update", "d.Update"}},
+        {"the new one starts and runs last", [] {}, [] {},
+         {"e.Start", "a.Update", "b.Update", "c.Update", "d.Update", "e.Update"}},
+    };
+    for (const Case& k : cases) {
+        log.clear();
+        k.before();
+        a.onUpdate = k.inA;
+        h.Frames(1, 0.001f);
+        EXPECT_EQ(log, k.expected) << k.what;
+    }
+
+    // Switched off before it ever started: it starts when it is first reached again, in
+    // the Start step of the next frame.
+    log.clear();
+    SceneObject& f = h.engine->activeScene().CreateObject("f");
+    f.SetActive(false);
+    f.AddComponent<Switcher>(&log, "f");
+    h.Frames(1, 0.001f);
+    a.onUpdate = [&] { f.SetActive(true); };
+    h.Frames(1, 0.001f);
+    h.Frames(1, 0.001f);
+    const std::vector<std::string> tail(log.end() - 7, log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"f.Start", "a.Update", "b.Update", "c.Update",
+                                              "d.Update", "e.Update", "f.Update"}));
 }
 
 }  // namespace
