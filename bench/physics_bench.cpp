@@ -1,12 +1,15 @@
 // Cost of one physics step of a level: a car (chassis with a roof fixture, two wheels on
 // motor joints) driving over a 2,000-segment terrain past 300 coin triggers. The same
 // layout is stepped through the engine (components in a scene, PhysicsWorld::Step and
-// DispatchTriggers) and through Box2D alone. Target: engine ≤ 1.3 × raw Box2D.
-// BM_EngineVsRawBox2D reports both and the ratio in one run.
+// DispatchTriggers) and through Box2D alone, the two worlds alike to the last bit (the
+// same frictions, and each anchor, axis and offset worked out as the engine works them
+// out), so the car takes the same path in both. Target: engine ≤ 1.1 × raw Box2D.
+// BM_EngineVsRawBox2D checks the path and reports both and the ratio in one run.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -35,6 +38,8 @@ constexpr int kSegments = 2000;
 constexpr int kCoins = 300;
 constexpr float kMotorSpeed = -720.f;  // degrees per second: forward
 constexpr float kMotorTorque = 60.f;
+// What a collider gets when its definition names no friction.
+constexpr float kTerrainFriction = Collider2DDef{}.friction;
 
 // ---------------------------------------------------------------- the shared layout
 
@@ -61,6 +66,7 @@ Vec2 CoinAt(int i) {
 
 const Vec2 kCarStart{0.f, Height(0.f) + 1.3f};
 const Vec2 kWheelOffset[2] = {{-0.7f, -0.45f}, {0.7f, -0.45f}};
+const Vec2 kRoofOffset{0.f, 0.45f};
 
 // ---------------------------------------------------------------- through the engine
 
@@ -98,7 +104,7 @@ class EngineLevel {
         car.AddComponent<BoxCollider2D>(Vec2{2.f, 0.5f}, Collider2DDef{.density = 5.f});
         counter = &car.AddComponent<CoinCounter>();
         SceneObject& roof = s.CreateObject("Roof", &car);
-        roof.SetLocalPosition({0.f, 0.45f});
+        roof.SetLocalPosition({kRoofOffset.x, kRoofOffset.y, 0.f});
         roof.AddComponent<BoxCollider2D>(Vec2{1.f, 0.4f}, Collider2DDef{.density = 5.f});
         for (Vec2 at : kWheelOffset) {
             SceneObject& w = s.CreateObject("Wheel", &car);
@@ -154,7 +160,7 @@ class RawLevel {
             loop.emplace_back(it->x, it->y);
         b2ChainShape chain;
         chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
-        ground->CreateFixture(&chain, 0.f);
+        AddFixture(ground, chain, 0.f, kTerrainFriction);
         for (int i = 0; i < kCoins; ++i) {
             b2CircleShape coin;
             coin.m_p.Set(CoinAt(i).x, CoinAt(i).y);
@@ -174,30 +180,40 @@ class RawLevel {
         chassis.SetAsBox(1.f, 0.25f);
         AddFixture(car_, chassis, 5.f, 0.4f);
         b2PolygonShape roof;
-        roof.SetAsBox(0.5f, 0.2f, {0.f, 0.45f}, 0.f);
+        const Vec2 roofAt = (kCarStart + kRoofOffset) - kCarStart;  // body frame, as the engine has it
+        roof.SetAsBox(0.5f, 0.2f, {roofAt.x, roofAt.y}, 0.f);
         AddFixture(car_, roof, 5.f, 0.4f);
-        for (Vec2 at : kWheelOffset) {
+        // As the engine does: the wheels' bodies first, the joints once both exist, each
+        // anchor and axis worked out the way the engine works them out.
+        b2Body* wheels[2];
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 at = kWheelOffset[i];
             b2BodyDef wd = cd;
             wd.position.Set(kCarStart.x + at.x, kCarStart.y + at.y);
-            b2Body* wheel = world_->CreateBody(&wd);
+            wheels[i] = world_->CreateBody(&wd);
             b2CircleShape tyre;
             tyre.m_radius = 0.35f;
-            AddFixture(wheel, tyre, 1.f, 0.9f);
+            AddFixture(wheels[i], tyre, 1.f, 0.9f);
+        }
+        const float axis = WheelJoint2DDef{}.suspension.angle * kDegToRad;
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 anchor = (kCarStart + kWheelOffset[i]) - kCarStart;
             b2WheelJointDef jd;
             jd.bodyA = car_;
-            jd.bodyB = wheel;
-            jd.localAnchorA.Set(at.x, at.y);
-            jd.localAxisA.Set(0.f, 1.f);
+            jd.bodyB = wheels[i];
+            jd.localAnchorA.Set(anchor.x, anchor.y);
+            jd.localAxisA.Set(std::cos(axis), std::sin(axis));
             jd.enableMotor = true;
             jd.motorSpeed = kMotorSpeed * kDegToRad;
             jd.maxMotorTorque = kMotorTorque;
-            b2LinearStiffness(jd.stiffness, jd.damping, 4.f, 0.7f, car_, wheel);
+            b2LinearStiffness(jd.stiffness, jd.damping, 4.f, 0.7f, car_, wheels[i]);
             world_->CreateJoint(&jd);
         }
     }
 
     void Step() { world_->Step(kStep, 8, 3); }
 
+    Vec2 carPosition() const { return {car_->GetPosition().x, car_->GetPosition().y}; }
     b2Body* car() const { return car_; }
     int coins() const { return listener_.coins; }
 
@@ -255,10 +271,24 @@ void BM_RawBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2DStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both in turns, so drift of the machine hits both alike; the ratio is the figure.
+// Both in turns, so drift of the machine hits both alike; the ratio is the figure. Before
+// timing, one drive of each is stepped side by side: the two must be the same world, the
+// car on the same path to 1e-4 m at every step (max_path_gap_m), or the figure means
+// nothing and the benchmark fails.
 void BM_EngineVsRawBox2D(benchmark::State& state) {
     EngineLevel engine;
     RawLevel raw;
+    engine.Build();
+    raw.Build();
+    double gap = 0.0;
+    for (int i = 0; i < kStepsPerDrive; ++i) {
+        engine.Step();
+        raw.Step();
+        const Vec2 a = engine.carObject->position().xy(), b = raw.carPosition();
+        gap = std::max<double>(gap, std::hypot(a.x - b.x, a.y - b.y));
+    }
+    state.counters["max_path_gap_m"] = gap;
+    if (gap > 1e-4) state.SkipWithError("the raw world is not the engine's world");
     double engineTime = 0.0, rawTime = 0.0;
     int drives = 0;
     for (auto _ : state) {
@@ -273,7 +303,7 @@ void BM_EngineVsRawBox2D(benchmark::State& state) {
     const double steps = static_cast<double>(drives) * kStepsPerDrive;
     state.counters["engine_us"] = engineTime / steps * 1e6;
     state.counters["raw_us"] = rawTime / steps * 1e6;
-    state.counters["ratio"] = engineTime / rawTime;
+    state.counters["ratio_engine_to_raw"] = engineTime / rawTime;
 }
 BENCHMARK(BM_EngineVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
 
