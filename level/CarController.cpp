@@ -1,5 +1,6 @@
 #include "level/CarController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/SoundController.h"
@@ -54,6 +55,10 @@ void CarController::Start() {
     canJump = true;
     SceneObject* bar = e.FindWithTag(tags::kBoostSlider);
     boostSlider = bar ? bar->GetComponent<ui::Slider>() : nullptr;
+    if (boostSlider && boostCapacity > boostSlider->maxValue()) {
+        boostSlider->SetRange(boostSlider->minValue(), boostCapacity);
+        boostSlider->SetValue(boostCapacity);
+    }
     CreateEmptyChild();
     timeBetweenShockSound = 0.f;
     SceneObject* gasJoy = e.FindWithTag(tags::kGasJoy);
@@ -97,7 +102,7 @@ void CarController::ResetCar() {
     gameObject().SetRotation(0.f);
     if (carRigidbody2D) carRigidbody2D->SetVelocity({0.f, 0.f});
     boost = false;
-    if (boostSlider) boostSlider->SetValue(kBoostBarFull);
+    if (boostSlider) boostSlider->SetValue(std::max(kBoostBarFull, boostCapacity));
 }
 
 void CarController::ConsoleWrite(const char* line) const {

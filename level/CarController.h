@@ -55,6 +55,9 @@ class CarController : public Behaviour {
     LayerMask groundLayerMask;
     float rayLenght = 0.f;
     int boostAmount = 50;
+    /// What the full boost bar holds; the bar is stretched to it when it holds more
+    /// than the bar's authored range (a bigger tank).
+    float boostCapacity = 100.f;
     Ref<DebugController> debugController;
     /// Driving released by the start lights.
     bool go = false;

@@ -7,6 +7,9 @@ namespace dw::keys {
 std::string MapHighScore(bool hard, int map) {
     return fmt::format("map{}{}HighScore", hard ? "Hard" : "Easy", map);
 }
+std::string CarUpgrades(int car) {
+    return fmt::format("CarUpgrades{}", car);
+}
 std::string Chest(int slot) {
     return fmt::format("Chest{}", slot);
 }

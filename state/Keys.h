@@ -90,6 +90,8 @@ std::string ContainerUnlocked(int slot);
 std::string ChestTicks(int slot);
 /// "Watch_Ad_0" for slot 1: the stored number is the slot number minus one.
 std::string WatchAd(int slot);
+/// "CarUpgrades3": the workshop levels of car 3 (index from 0), as "e|t|s|b".
+std::string CarUpgrades(int car);
 /// "channel-2_notification-11": identifier of notification `n` of channel `channel`.
 std::string NotificationId(int channel, int n);
 

@@ -95,7 +95,8 @@ struct RunRecord {
     int difficulty = 0;
     std::string sceneName;
     int car = 0;
-    /// The car's upgrades, as text; the game has none yet.
+    /// The car's workshop levels as stored ("e|t|s|b"); empty in runs recorded before the
+    /// workshop, which drove the car as built.
     std::string upgrades;
     int controlsType = 0;
     int startGears = 0;

@@ -30,4 +30,26 @@ const CarHandling& HandlingOf(int index) {
     return kCars[std::clamp(index, 0, kCarTemplateCount - 1)];
 }
 
+CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades) {
+    CarHandling h = base;
+    const float engine = static_cast<float>(upgrades[UpgradePart::Engine]);
+    const float tyres = static_cast<float>(upgrades[UpgradePart::Tyres]);
+    const float springs = static_cast<float>(upgrades[UpgradePart::Suspension]);
+    if (engine > 0.f) {
+        // A quicker motor gain lifts the front of the lighter cars off the ground.
+        h.speed = base.speed * (1.f + 0.03f * engine);
+        h.maxSpeed = std::min(kTopMotorSpeed, base.maxSpeed * (1.f + 0.06f * engine));
+    }
+    h.wheelFriction = base.wheelFriction + 0.12f * tyres;
+    if (springs > 0.f) {
+        h.suspensionHz = base.suspensionHz * (1.f + 0.08f * springs);
+        h.suspensionDamping = std::min(1.f, base.suspensionDamping + 0.04f * springs);
+    }
+    return h;
+}
+
+float BoostCapacityOf(const CarUpgrades& upgrades) {
+    return 100.f + 20.f * static_cast<float>(upgrades[UpgradePart::Tank]);
+}
+
 }  // namespace dw

@@ -2,6 +2,8 @@
 // How each of the nine cars drives: its driven wheels, motor, tilt, jump, weight and
 // suspension. Car 0 is the forgiving starter; later cars are faster and livelier.
 
+#include "state/CarUpgrades.h"
+
 namespace dw {
 
 enum class DriveWheels { Front, Rear, All };
@@ -35,5 +37,15 @@ inline constexpr int kCarTemplateCount = 9;
 
 /// Handling of car `index` (0..8, clamped).
 const CarHandling& HandlingOf(int index);
+
+/// The motor's top speed an engine upgrade may reach, below Box2D's quarter turn a step.
+inline constexpr float kTopMotorSpeed = 4400.f;
+/// `base` with the workshop's upgrades fitted; level 0 of every part leaves it as is.
+/// Engine: +3% motor gain and +6% top motor speed a level (at most kTopMotorSpeed);
+/// tyres: +0.12 grip a level; suspension: +8% spring and +0.04 damping a level.
+CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades);
+/// What a full boost bar holds: 100 as built (5 s of boost), 20 more (one second) a
+/// tank level.
+float BoostCapacityOf(const CarUpgrades& upgrades);
 
 }  // namespace dw

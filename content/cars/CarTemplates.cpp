@@ -8,6 +8,7 @@
 #include "content/cars/CarHandling.h"
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -78,9 +79,10 @@ ParticleEffect& Exhaust(SceneObject& o) {
 
 }  // namespace
 
-SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index) {
+SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
+                      const CarUpgrades& upgrades) {
     const CarArtInfo& look = art.Car(index);
-    const CarHandling& h = HandlingOf(index);
+    const CarHandling h = Upgraded(HandlingOf(index), upgrades);
 
     SceneObject& root = scene.CreateObject("Car" + std::to_string(index));
     root.tag = "Player";
@@ -144,6 +146,7 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index) {
     car.slowingSpeed = h.slowingSpeed;
     car.rotationSpeed = h.rotationSpeed;
     car.jumpForce = h.jumpForce;
+    car.boostCapacity = BoostCapacityOf(upgrades);
     return root;
 }
 
@@ -172,7 +175,10 @@ std::array<SceneObject*, 3> BuildGhostCar(Scene& scene, const ArtLibrary& art, i
 
 ObjectTemplate MakeCarTemplate(const ArtLibrary& art, int index) {
     return {"Car" + std::to_string(index),
-            [&art, index](Scene& scene) -> SceneObject& { return BuildCar(scene, art, index); }};
+            [&art, index](Scene& scene) -> SceneObject& {
+                // The player's car comes out of the workshop as last fitted.
+                return BuildCar(scene, art, index, ReadCarUpgrades(scene.engine().store(), index));
+            }};
 }
 
 std::vector<ObjectTemplate> MakeCarTemplates(const ArtLibrary& art) {

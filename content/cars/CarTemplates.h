@@ -9,6 +9,7 @@
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Vec.h"
 #include "platform/render/Sprite.h"
+#include "state/CarUpgrades.h"
 
 namespace dw {
 
@@ -21,8 +22,10 @@ inline constexpr float kLevelCarScale = 0.3f;
 
 /// Builds car `index` (0..8) in `scene` at the origin; its CarController starts disabled,
 /// for the level controller to switch on. `art` must outlive the car.
-SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index);
-/// Car `index` as a template; `art` must outlive every copy.
+SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
+                      const CarUpgrades& upgrades = {});
+/// Car `index` as a template, fitted with the upgrades stored for it when a copy is made;
+/// `art` must outlive every copy.
 ObjectTemplate MakeCarTemplate(const ArtLibrary& art, int index);
 /// Templates of all nine cars, by car index.
 std::vector<ObjectTemplate> MakeCarTemplates(const ArtLibrary& art);

@@ -1,10 +1,16 @@
 // The garage: nine car cards in car order on one strip, paged by the two pack tabs. A
 // locked card shows a lock badge and its price with a buy control; only unlocked cards
-// can be chosen.
+// can be chosen. Every card shows how its car drives as five bars.
 
+#include <algorithm>
+#include <array>
+#include <numbers>
 #include <string>
 
+#include "content/GameAssets.h"
 #include "content/art/CarArt.h"
+#include "content/cars/CarHandling.h"
+#include "content/cars/CarTemplates.h"
 #include "content/menu/CarPackPager.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/menu/MenuKit.h"
@@ -36,6 +42,40 @@ float CardX(int k) {
     return page * kPage + (kPage - row) / 2.f + slot * (kCardW + kGap);
 }
 
+constexpr int kStatCount = 5;
+constexpr const char* kStatNames[kStatCount] = {"Speed", "Accel", "Grip", "Jump", "Weight"};
+
+// Top speed and acceleration on the ground (the motor's turn rates times the wheel's
+// radius), grip, the speed a jump gives and the car's whole mass, from the handling table.
+std::array<float, kStatCount> Stats(const GameAssets* assets, int car) {
+    const CarHandling& h = HandlingOf(car);
+    const float radius =
+        (assets ? assets->art.Car(car).wheelRadius : 0.5f) * kLevelCarScale * std::numbers::pi_v<float> / 180.f;
+    const float weight = h.mass + 2.f * h.wheelMass;
+    return {h.maxSpeed * radius, h.speed * radius, h.wheelFriction,
+            static_cast<float>(h.jumpForce) / weight, weight};
+}
+
+// The five bars, each against the best car at it; the shortest bar still shows.
+void StatBars(SceneObject& card, const GameAssets* assets, int car) {
+    std::array<float, kStatCount> top{};
+    for (int k = 0; k < kCarCount; ++k) {
+        const auto s = Stats(assets, k);
+        for (int i = 0; i < kStatCount; ++i) top[i] = std::max(top[i], s[i]);
+    }
+    const auto stats = Stats(assets, car);
+    SceneObject& area = ui::MakeRectObject(card, "Stats", At(8.f, 172.f, kCardW - 16.f, 62.f));
+    constexpr float kRow = 12.4f, kLabelW = 54.f, kBarW = 100.f;
+    for (int i = 0; i < kStatCount; ++i) {
+        SceneObject& row = ui::MakeRectObject(area, kStatNames[i], At(0.f, i * kRow, kCardW - 16.f, kRow));
+        Label(row, "Name", kStatNames[i], 11.f, At(0.f, 0.f, kLabelW, kRow), ui::TextAnchor::MiddleLeft,
+              menu::kInkSoft);
+        ui::MakeImage(row, "Track", At(kLabelW, 2.f, kBarW, kRow - 4.f), {"", Color::Hex(0xd5d9e2)});
+        const float share = std::clamp(stats[i] / top[i], 0.08f, 1.f);
+        ui::MakeImage(row, "Bar", At(kLabelW, 2.f, kBarW * share, kRow - 4.f), {"", menu::kGold});
+    }
+}
+
 }  // namespace
 
 void BuildGarage(MenuBuild& b) {
@@ -51,9 +91,10 @@ void BuildGarage(MenuBuild& b) {
             strip, b.menu, "Car" + std::to_string(k), At(CardX(k), 0.f, kCardW, kCardH), free,
             free ? 0 : kCarPrices[k - 1], 236.f, [k](MenuManager& m) { m.UnlockCar(k); });
         menu::Picture(entry, "Picture", "car" + std::to_string(k) + "/preview",
-                      At(8.f, 60.f, kCardW - 16.f, 110.f));
-        Label(entry, "Name", MakeCarInfo(k).title, 28.f, At(0.f, 178.f, kCardW, 40.f))
+                      At(8.f, 56.f, kCardW - 16.f, 84.f));
+        Label(entry, "Name", MakeCarInfo(k).title, 26.f, At(0.f, 140.f, kCardW, 32.f))
             .SetBold(true);
+        StatBars(entry, b.assets, k);
         menu::OnClick(*entry.GetComponent<ui::Button>(), b.menu, [k](MenuManager& m) {
             m.ClickAudioButton();
             m.OnClickCar(k);

@@ -106,7 +106,8 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets, TrackSession* tracks)
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
     ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10, true);
-    MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject(), tracks};
+    MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject(), tracks,
+                &assets};
     BuildHome(b);
     BuildGarage(b);
     BuildMaps(b);

@@ -10,6 +10,7 @@ class Scene;
 class SceneObject;
 class MenuManager;
 class MenuController;
+struct GameAssets;
 struct TrackSession;
 
 struct MenuBuild {
@@ -21,6 +22,9 @@ struct MenuBuild {
     SceneObject& overlay;
     /// The player's own track in play; none in menus built without one.
     TrackSession* tracks = nullptr;
+    /// The game's pictures and car shapes (the garage's handling bars); none in menus
+    /// built without them.
+    const GameAssets* assets = nullptr;
 };
 
 /// Backdrop, car stage, map card with the difficulty switch, launch control, the side
@@ -34,7 +38,8 @@ void BuildMaps(MenuBuild& b);
 void BuildStats(MenuBuild& b);
 /// `settingsPanel` and the driver's licence card.
 void BuildSettings(MenuBuild& b);
-/// `oilShopPanel`, `shopPanel` and `upgradesPanel`.
+/// `oilShopPanel`, `shopPanel` with the free prizes, and `upgradesPanel`, the workshop of
+/// the chosen car.
 void BuildShops(MenuBuild& b);
 /// The panels of the rewards: `day7Panel`, `daylySpin` and the fortune wheel.
 void BuildRewardHomes(MenuBuild& b);

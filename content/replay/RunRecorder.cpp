@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/store/Store.h"
+#include "state/CarUpgrades.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 
@@ -70,6 +71,9 @@ void RunRecorder::Begin(Scene& scene) {
     run.difficulty = difficulty;
     run.sceneName = scene.name();
     run.car = store.GetInt(keys::kCarIndex);
+    // A damaged value builds the car without upgrades, and is recorded so.
+    run.upgrades = FormatCarUpgrades(
+        ParseCarUpgrades(store.GetString(keys::CarUpgrades(run.car))).value_or(CarUpgrades{}));
     run.controlsType = store.GetInt(keys::kControllsType);
     run.startGears = store.GetInt(keys::kCurrentMoney);
     run.debugConsole = store.GetInt(keys::kDebugConsole);

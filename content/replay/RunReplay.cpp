@@ -67,6 +67,7 @@ std::string ReplayResult::Json() const {
 ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run) {
     std::unique_ptr<Store> store = Store::InMemory();
     store->SetInt(keys::kCarIndex, run.car);
+    if (!run.upgrades.empty()) store->SetString(keys::CarUpgrades(run.car), run.upgrades);
     store->SetString(keys::kDifficultyMode, DifficultyText(run.difficulty));
     store->SetInt(keys::kControllsType, run.controlsType);
     store->SetInt(keys::kCurrentMoney, run.startGears);

@@ -1,0 +1,194 @@
+// The workshop: buying levels with gears, what is stored, and what each level does to the
+// car that is built from it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineHarness.h"
+#include "LevelAssets.h"
+#include "support/CapturingLogSink.h"
+#include "content/cars/CarHandling.h"
+#include "content/cars/CarTemplates.h"
+#include "content/levels/LevelLayers.h"
+#include "content/menu/Workshop.h"
+#include "level/CarController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WheelJoint2D.h"
+#include "state/CarUpgrades.h"
+#include "state/Keys.h"
+
+namespace dw {
+namespace {
+
+TEST(CarUpgrades, StoredTextRoundTripsAndAnythingElseIsNoValue) {
+    EXPECT_EQ(keys::CarUpgrades(3), "CarUpgrades3");
+    CarUpgrades u;
+    u[UpgradePart::Engine] = 2;
+    u[UpgradePart::Tank] = 5;
+    EXPECT_EQ(FormatCarUpgrades(u), "2|0|0|5");
+    EXPECT_EQ(ParseCarUpgrades("2|0|0|5"), u);
+    EXPECT_EQ(ParseCarUpgrades("0|0|0|0"), CarUpgrades{});
+    for (const char* bad : {"", "1|2|3", "1|2|3|4|5", "1|2|3|6", "-1|0|0|0", "a|0|0|0",
+                            "1|2|3|4|", "1||3|4", " 1|2|3|4", "1|2|3|4x"})
+        EXPECT_FALSE(ParseCarUpgrades(bad)) << bad;
+}
+
+TEST(CarUpgrades, ADamagedValueReadsAsLevelZeroWithOneErrorLine) {
+    auto store = Store::InMemory();
+    CapturingLogSink log;
+    EXPECT_EQ(ReadCarUpgrades(*store, 4), CarUpgrades{}) << "nothing stored";
+    EXPECT_TRUE(log.Lines().empty());
+    store->SetString(keys::CarUpgrades(4), "3|9|x");
+    EXPECT_EQ(ReadCarUpgrades(*store, 4), CarUpgrades{});
+    int errors = 0;
+    for (const auto& line : log.Lines()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.HasFragment("CarUpgrades4"));
+}
+
+// Car 0 is worth 1500 gears to the workshop: 25, 50, 75, 100 and 125 a level, 1500 for
+// all twenty levels; the last car (40 000) 670 up to 3 335 a level, 40 040 in all.
+TEST(CarUpgrades, PricesRiseAndTwentyLevelsCostAboutTheCarAgain) {
+    EXPECT_EQ(WorkshopCarValue(0), 1500);
+    EXPECT_EQ(WorkshopCarValue(8), 40000);
+    const int car0[5] = {25, 50, 75, 100, 125};
+    for (int l = 1; l <= 5; ++l) EXPECT_EQ(UpgradePrice(1500, l), car0[l - 1]);
+    for (int car = 0; car < 9; ++car) {
+        const int value = WorkshopCarValue(car);
+        int all = 0;
+        for (int l = 1; l <= 5; ++l) {
+            if (l > 1) EXPECT_GT(UpgradePrice(value, l), UpgradePrice(value, l - 1));
+            all += 4 * UpgradePrice(value, l);
+        }
+        EXPECT_NEAR(all, value, value * 0.02) << "car " << car;
+    }
+}
+
+TEST(CarUpgrades, BuyingTakesThePriceRefusesOneGearShortAndStopsAtLevelFive) {
+    auto store = Store::InMemory();
+    const int value = WorkshopCarValue(2);
+    int spent = 0;
+    for (int l = 1; l <= 5; ++l) {
+        const int price = UpgradePrice(value, l);
+        store->SetInt(keys::kCurrentMoney, price - 1);
+        EXPECT_EQ(BuyCarUpgrade(*store, 2, value, UpgradePart::Tyres), UpgradePurchase::TooFewGears);
+        EXPECT_EQ(store->GetInt(keys::kCurrentMoney), price - 1);
+        EXPECT_EQ(ReadCarUpgrades(*store, 2)[UpgradePart::Tyres], l - 1);
+        store->SetInt(keys::kCurrentMoney, price);
+        EXPECT_EQ(BuyCarUpgrade(*store, 2, value, UpgradePart::Tyres), UpgradePurchase::Bought);
+        EXPECT_EQ(store->GetInt(keys::kCurrentMoney), 0);
+        spent += price;
+    }
+    EXPECT_EQ(store->GetString(keys::CarUpgrades(2)), "0|5|0|0");
+    store->SetInt(keys::kCurrentMoney, 1000000);
+    EXPECT_EQ(BuyCarUpgrade(*store, 2, value, UpgradePart::Tyres), UpgradePurchase::AtTopLevel);
+    EXPECT_EQ(store->GetInt(keys::kCurrentMoney), 1000000);
+    EXPECT_EQ(store->GetString(keys::CarUpgrades(2)), "0|5|0|0");
+    EXPECT_FALSE(store->HasKey(keys::CarUpgrades(1))) << "other cars keep their parts";
+    EXPECT_EQ(spent, 750);
+}
+
+// Top speed of a car on a long flat slab, full gas from rest for `seconds`.
+float TopSpeedOnFlat(int index, const CarUpgrades& u, float seconds) {
+    SceneTable table;
+    table.Add("Flat", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    WriteCarUpgrades(*h.store, index, u);
+    h.engine->LoadSceneNow(0);
+    SceneObject& ground = h.engine->activeScene().CreateObject("Ground");
+    ground.layer = layers::kGround;
+    ground.AddComponent<BoxCollider2D>(Vec2{4000.f, 2.f}, Collider2DDef{.friction = 1.f});
+    ground.SetPosition({0.f, -1.f, 0.f});
+    const ArtLibrary& art = test::LevelAssets().art;
+    SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, index),
+                                             {0.f, CarRideHeight(art, index) + 0.05f, 0.f});
+    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
+    auto* c = car.GetComponent<CarController>();
+    c->SetEnabled(true);
+    h.Frames(30);
+    c->go = true;
+    c->gassClicked = true;
+    auto* body = car.GetComponent<Rigidbody2D>();
+    float top = 0.f;
+    for (int f = 0; f < static_cast<int>(seconds * 60.f); ++f) {
+        h.Frames(1);
+        top = std::max(top, body->velocity().x);
+    }
+    return top;
+}
+
+TEST(CarUpgrades, LevelZeroIsTheCarAsAuthoredAndEachLevelChangesItsPart) {
+    for (int car = 0; car < kCarTemplateCount; ++car) {
+        const CarHandling& base = HandlingOf(car);
+        const CarHandling same = Upgraded(base, {});
+        EXPECT_EQ(same.speed, base.speed);
+        EXPECT_EQ(same.maxSpeed, base.maxSpeed);
+        EXPECT_EQ(same.wheelFriction, base.wheelFriction);
+        EXPECT_EQ(same.suspensionHz, base.suspensionHz);
+        EXPECT_EQ(same.suspensionDamping, base.suspensionDamping);
+        EXPECT_EQ(BoostCapacityOf({}), 100.f);
+        CarHandling last = base;
+        for (int l = 1; l <= 5; ++l) {
+            CarUpgrades u;
+            u.level.fill(l);
+            const CarHandling up = Upgraded(base, u);
+            EXPECT_GT(up.speed, last.speed);
+            EXPECT_GE(up.maxSpeed, last.maxSpeed);
+            EXPECT_LE(up.maxSpeed, kTopMotorSpeed);
+            EXPECT_GT(up.wheelFriction, last.wheelFriction);
+            EXPECT_GT(up.suspensionHz, last.suspensionHz);
+            EXPECT_EQ(up.jumpForce, base.jumpForce);
+            EXPECT_EQ(up.mass, base.mass);
+            EXPECT_EQ(BoostCapacityOf(u), 100.f + 20.f * l) << "a second more boost a level";
+            last = up;
+        }
+    }
+}
+
+TEST(CarUpgrades, TheBuiltCarCarriesItsStoredParts) {
+    SceneTable table;
+    table.Add("Garage", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    h.store->SetString(keys::CarUpgrades(1), "2|3|4|5");
+    h.store->SetString(keys::CarUpgrades(2), "oops");
+    h.engine->LoadSceneNow(0);
+    const ArtLibrary& art = test::LevelAssets().art;
+    struct Case {
+        int car;
+        CarUpgrades u;
+    };
+    CarUpgrades fitted;
+    fitted.level = {2, 3, 4, 5};
+    for (const Case& k : {Case{0, {}}, Case{1, fitted}, Case{2, {}}}) {
+        SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, k.car), {10.f * k.car, 5.f, 0.f});
+        const CarHandling want = Upgraded(HandlingOf(k.car), k.u);
+        auto* c = car.GetComponent<CarController>();
+        EXPECT_EQ(c->speed, want.speed) << k.car;
+        EXPECT_EQ(c->maxSpeed, want.maxSpeed) << k.car;
+        EXPECT_EQ(c->boostCapacity, BoostCapacityOf(k.u)) << k.car;
+        EXPECT_EQ(c->wheelJoint2DBack->suspension().frequency, want.suspensionHz) << k.car;
+        EXPECT_EQ(c->wheelJoint2DBack->connectedBody()->gameObject().GetComponent<CircleCollider2D>()->friction(),
+                  want.wheelFriction)
+            << k.car;
+    }
+}
+
+// Driven on real physics: every engine level raises the starter's top speed on flat
+// ground (7.4 m/s as built, about 0.45 m/s more a level).
+TEST(CarUpgrades, EngineLevelsRaiseTheStartersTopSpeed) {
+    float last = 0.f;
+    for (int l = 0; l <= 5; ++l) {
+        CarUpgrades u;
+        u[UpgradePart::Engine] = l;
+        const float top = TopSpeedOnFlat(0, u, 8.f);
+        EXPECT_GT(top, last * 1.02f) << "engine level " << l;
+        last = top;
+    }
+}
+
+}  // namespace
+}  // namespace dw
