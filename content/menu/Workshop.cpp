@@ -45,10 +45,10 @@ void Workshop::Refresh() {
         const int level = u.level[p];
         for (int k = 0; k < kTopUpgradeLevel; ++k)
             if (row.pips[k]) row.pips[k]->color = k < level ? kPipOn : kPipOff;
-        if (row.gain) row.gain->SetText("Level " + std::to_string(level) + " of 5");
+        if (row.gain) row.gain->SetText("Level {} of 5", {std::to_string(level)});
         const bool top = level >= kTopUpgradeLevel;
         if (row.price)
-            row.price->SetText(top ? "Top" : menu::Grouped(UpgradePrice(WorkshopCarValue(car), level + 1)));
+            row.price->SetText(top ? "Max" : menu::Grouped(UpgradePrice(WorkshopCarValue(car), level + 1)));
         if (row.buy) row.buy->interactable = !top;
     }
 }
