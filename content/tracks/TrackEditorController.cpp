@@ -107,6 +107,8 @@ void TrackEditorController::Update() {
     else if (in.GetKeyDown(Key::Tab)) e.VariantBy(1);
     else if (in.GetKeyDown(Key::Return)) e.Insert();
     else if (in.GetKeyDown(Key::Backspace)) e.Delete();
+    else if (in.GetKeyDown(Key::Z)) e.Undo();
+    else if (in.GetKeyDown(Key::Y)) e.Redo();
     else changed = false;
     if (changed) {
         FollowSelection();

@@ -4,7 +4,8 @@
 // runs test drives, saves and checks.
 //
 // Keys: Left/Right choose the section, Up/Down its height, W/S its length, A/D its
-// parameter, Q its shape, Tab its variant, Return inserts a section, Backspace deletes it.
+// parameter, Q its shape, Tab its variant, Return inserts a section, Backspace deletes it,
+// Z undoes and Y redoes.
 
 #include <string>
 #include <vector>

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
     "Unknown", "Up",     "Down",   "Left",      "Right", "W",   "A",  "S", "D",
-    "Space",   "Q",      "Escape", "Return",    "Backspace", "Tab", "F11", "P"};
+    "Space",   "Q",      "Escape", "Return",    "Backspace", "Tab", "F11", "P",
+    "Z",       "Y"};
 
 float Pair(bool plus, bool minus) { return (plus ? 1.f : 0.f) - (minus ? 1.f : 0.f); }
 

@@ -32,6 +32,8 @@ enum class Key {
     Tab,
     F11,
     P,
+    Z,
+    Y,
     Count
 };
 

@@ -56,6 +56,10 @@ Key SdlInput::KeyFromScancode(int scancode) {
             return Key::F11;
         case SDL_SCANCODE_P:
             return Key::P;
+        case SDL_SCANCODE_Z:
+            return Key::Z;
+        case SDL_SCANCODE_Y:
+            return Key::Y;
         default:
             return Key::Unknown;
     }

@@ -113,13 +113,15 @@ TEST_F(Editor, EditsFromControlsAndKeysUndoAndRedo) {
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(Click("Canvas/Undo"));
     EXPECT_EQ(trackfile::Write(design()), trackfile::Write(StarterTrack()));
     ASSERT_TRUE(Click("Canvas/Redo"));
-    ASSERT_TRUE(Click("Canvas/Redo"));
+    Tap(Key::Y);
     EXPECT_EQ(design().sections[1].length, 45.f);
+    Tap(Key::Z);
+    EXPECT_EQ(design().sections[1].length, 40.f);
+    Tap(Key::Y);
     EXPECT_EQ(design().sections[1].height, 3.f);
 
-    // A click on the profile picks the section under it: the far right of the default
-    // view is past the starter's sections, on the finish, and picks nothing new; the
-    // first bars after the start pad are the first section.
+    // A click on the profile picks the section under it: bar 14 of the view's 240 over
+    // 200 m lies just past the 10 m start pad, on the first section.
     ASSERT_TRUE(Click("Canvas/Profile/Bar14"));
     EXPECT_EQ(session->editor->selected(), 0);
 }
