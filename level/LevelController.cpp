@@ -211,6 +211,8 @@ void LevelController::ShowMapFinishPanel() {
         if (rateUs) rateUs->OpenChallange();
     } else {
         if (!isTutorial && Ads::_instance) Ads::_instance->showInter();
+        if (auto* score = gameController ? gameController->GetComponent<ScoreController>() : nullptr)
+            score->ShowFinishBreakdown();
         if (!isEasy && !isUserTrack) LevelIsFinished();
         finishedRun_ = true;
     }

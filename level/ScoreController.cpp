@@ -100,6 +100,24 @@ void ScoreController::SaveStats() {
     store.Save();
 }
 
+bool ScoreController::BeatsHighScore() const {
+    const Store& store = engine().store();
+    const bool hard = store.GetString(keys::kDifficultyMode) == "hard";
+    return finalScore > store.GetFloat(runscore::HighScoreKey(hard, scene().buildIndex()));
+}
+
+void ScoreController::ShowFinishBreakdown() {
+    const CoinController* coinController =
+        gameController ? gameController->GetComponent<CoinController>() : nullptr;
+    const int coins = coinController ? coinController->coins : 0;
+    if (mapFinishedBreakdownText)
+        mapFinishedBreakdownText->SetText(
+            "Time score: {}   Gears earned: {}",
+            {fmt::format("{:.0f}", timerScore),
+             std::to_string(ClampToInt(int64_t{coins} + runscore::ScoreBonusGears(finalScore)))});
+    if (mapFinishedNewBest) mapFinishedNewBest->SetActive(BeatsHighScore());
+}
+
 void ScoreController::HighScore() {
     Store& store = engine().store();
     const bool hard = store.GetString(keys::kDifficultyMode) == "hard";

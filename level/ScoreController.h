@@ -30,6 +30,9 @@ class ScoreController : public Behaviour {
     Ref<ui::Text> gameOverFinalScoreText;
     Ref<ui::Text> mapFinishedDistanceText;
     Ref<ui::Text> mapFinishedFinalScoreText;
+    /// The finish panel's time score and gears earned, and its "New best!" mark.
+    Ref<ui::Text> mapFinishedBreakdownText;
+    Ref<SceneObject> mapFinishedNewBest;
     /// Its x is the 100 % mark of the progress bar.
     Ref<SceneObject> FinishLine;
     Color progressBarMapColor = Color::White();
@@ -58,6 +61,11 @@ class ScoreController : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// The run's final score is above the stored high score HighScore() would replace.
+    bool BeatsHighScore() const;
+    /// Fills the finish panel's time score and gears earned, and shows "New best!" exactly
+    /// when the run beats the stored high score.
+    void ShowFinishBreakdown();
 
     /// Adds a collected coin's score.
     void CalculateScore(float localScore) { currentScore += localScore; }

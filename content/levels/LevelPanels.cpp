@@ -75,7 +75,7 @@ void GameOver(SceneObject& canvas, LevelBuild& b) {
 }
 
 void MapFinish(SceneObject& canvas, LevelBuild& b) {
-    SceneObject& w = Window(canvas, "MapFinishPanel", 430.f);
+    SceneObject& w = Window(canvas, "MapFinishPanel", 500.f);
     const Results r = MakeResults(w, "FINISH!", Color::Hex(0x3c8d4a));
     b.score.mapFinishedDistanceText = r.distance;
     b.score.mapFinishedFinalScoreText = r.score;
@@ -84,10 +84,19 @@ void MapFinish(SceneObject& canvas, LevelBuild& b) {
     SceneObject& won = ui::MakeRectObject(w, "Won", At(60.f, 226.f, 520.f, 40.f));
     Label(won, "GearsWon", "", 26.f, At(0.f, 0.f, 260.f, 40.f));
     Label(won, "OilWon", "", 26.f, At(260.f, 0.f, 260.f, 40.f));
-    OnClick(menu::TextButton(w, "Retry", "AGAIN", "orange", At(60.f, 298.f, 250.f, 96.f), 34.f),
+    OnClick(menu::TextButton(w, "Retry", "AGAIN", "orange", At(60.f, 378.f, 250.f, 96.f), 34.f),
             b.level, [](LevelController& l) { l.Retry(); });
-    OnClick(menu::TextButton(w, "Quit", "MENU", "green", At(330.f, 298.f, 250.f, 96.f), 34.f),
+    OnClick(menu::TextButton(w, "Quit", "MENU", "green", At(330.f, 378.f, 250.f, 96.f), 34.f),
             b.level, [](LevelController& l) { l.Quit(); });
+    // The rest of the breakdown, and the mark of a run above the stored best.
+    b.score.mapFinishedBreakdownText =
+        Label(w, "Breakdown", "", 26.f, At(40.f, 270.f, 560.f, 40.f), ui::TextAnchor::MiddleCenter,
+              menu::kInkSoft);
+    ui::Text& best = Label(w, "NewBest", "New best!", 34.f, At(170.f, 316.f, 300.f, 50.f),
+                           ui::TextAnchor::MiddleCenter, menu::kGold);
+    best.SetBold(true);
+    best.gameObject().SetActive(false);
+    b.score.mapFinishedNewBest = best.gameObject();
     b.level.mapFinishPanel = w.parent();
 }
 

@@ -3,6 +3,8 @@
 #include "LevelFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 #include "state/Keys.h"
 #include "support/CapturingLogSink.h"
 
@@ -177,6 +179,45 @@ TEST(LevelControllerFinish, ChestGoesToFirstFreeSlotOfTwoOnHardMapsOnly) {
             const int type = c.filled == 1 ? s1 : s2;
             EXPECT_TRUE(log.Has("You got chest number " + std::to_string(type)));
         }
+    }
+}
+
+// "New best!" shows exactly when the run's score is above the stored best of the map at
+// its difficulty, whatever that store held before; the breakdown names the time score and
+// the gears the run earns.
+TEST(LevelControllerFinish, NewBestShowsExactlyWhenTheStoredHighScoreIsBeaten) {
+    struct Case {
+        const char* difficulty;
+        float stored;  // -1: no high score stored
+        float score;
+        bool best;
+    };
+    for (const Case c : {Case{"hard", -1.f, 10.f, true}, Case{"hard", 200.f, 199.f, false},
+                         Case{"hard", 200.f, 200.f, false}, Case{"hard", 200.f, 200.5f, true},
+                         Case{"hard", -5.f, -20.f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.stored << " " << c.score);
+        LevelHarness l;
+        l.store().SetString(keys::kDifficultyMode, c.difficulty);
+        const bool hard = std::string(c.difficulty) == "hard";
+        if (c.stored != -1.f) l.store().SetFloat(keys::MapHighScore(hard, 1), c.stored);
+        // The other difficulty's best never counts.
+        l.store().SetFloat(keys::MapHighScore(!hard, 1), 1e6f);
+        l.Load();
+        Scene& scene = l.engine().activeScene();
+        SceneObject& mark = scene.CreateObject("NewBest");
+        mark.SetActive(true);
+        SceneObject& line = scene.CreateObject("Breakdown");
+        auto& text = line.AddComponent<ui::Text>();
+        l.score().mapFinishedNewBest = mark;
+        l.score().mapFinishedBreakdownText = text;
+        l.score().finalScore = c.score;
+        l.score().timerScore = -37.f;
+        l.level().ShowMapFinishPanel();
+        EXPECT_EQ(mark.activeSelf(), c.best);
+        EXPECT_EQ(text.text().rfind("Time score: -37   Gears earned: ", 0), 0u) << text.text();
+        l.level().Quit();
+        EXPECT_EQ(l.store().GetFloat(keys::MapHighScore(hard, 1)), c.best ? c.score : c.stored);
+        EXPECT_EQ(l.store().GetFloat(keys::MapHighScore(!hard, 1)), 1e6f);
     }
 }
 
