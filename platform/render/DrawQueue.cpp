@@ -437,6 +437,20 @@ void DrawQueue::Join() {
     pieces_.swap(joined_);
 }
 
+void DrawQueue::DropInvisible(Vec2 outputSize) {
+    // A pixel is set when its centre falls inside a triangle: a piece whose bounds hold no
+    // centre inside the output sets none (the slivers cutting leaves beside hidden parts).
+    const RectF output{0.f, 0.f, outputSize.x, outputSize.y};
+    auto holdsCentre = [](float from, float to) {
+        return std::floor(to - 0.5f) >= std::ceil(from - 0.5f);
+    };
+    auto kept = std::remove_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) {
+        const RectF in = Intersect(p.box, output);
+        return Empty(in) || !holdsCentre(in.x, in.x + in.w) || !holdsCentre(in.y, in.y + in.h);
+    });
+    pieces_.erase(kept, pieces_.end());
+}
+
 void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
     out.vertices.clear();
     out.indices.clear();
@@ -480,6 +494,7 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
         p.box.x += s.x;
         p.box.y += s.y;
     }
+    DropInvisible(outputSize);
 
     std::vector<Build>& builds = builds_;
     builds.clear();

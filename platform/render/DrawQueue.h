@@ -5,6 +5,7 @@
 //   dropped when wholly hidden; a flat colour is cut only into a few upright slabs);
 // - draws with the same texture and state merge into one call, moved earlier past draws
 //   that do not overlap them; small neighbouring pieces of one picture draw as one;
+// - draws outside the output, and slivers that hold no pixel centre, are left out;
 // - the clear is left out when opaque draws cover the whole frame;
 // - fully opaque draws are marked to go without blending, and a texture drawn texel for
 //   pixel throughout the frame is marked for nearest sampling, its draws moved by under
@@ -98,6 +99,8 @@ class DrawQueue {
                   const int* idx, int indexCount, bool opaqueTexture);
     void Occlude(const Options& options);
     void Join();
+    /// Leaves out pieces that would set no pixel of the output.
+    void DropInvisible(Vec2 outputSize);
     void Cut(const Piece& p, const std::vector<RectF>& keep, std::vector<Piece>& out);
     /// The visible `parts` of `box` as a few upright slabs that hold them.
     void Slabs(const RectF& box, std::vector<RectF>& parts);

@@ -268,6 +268,37 @@ TEST_F(DrawQueueTest, AFlatColourHiddenInManyPlacesIsCutIntoAFewSlabs) {
     EXPECT_FLOAT_EQ(Area(sky), 200.f * 80.f);
 }
 
+// The output is 200 x 100: what sets none of its pixels is not sent at all.
+TEST_F(DrawQueueTest, DrawsThatSetNoPixelOfTheOutputAreLeftOut) {
+    struct Case {
+        float x, y, w, h;
+        bool drawn;
+    } cases[] = {
+        {-50.f, 10.f, 40.f, 20.f, false},  // left of the output
+        {210.f, 10.f, 40.f, 20.f, false},  // right of it
+        {10.f, 100.5f, 40.f, 20.f, false},  // below it
+        {20.6f, 10.f, 0.8f, 30.f, false},  // between two pixel centres
+        {20.f, 10.3f, 30.f, 0.1f, false},
+        {20.4f, 10.f, 0.2f, 30.f, true},   // over the centre at x 20.5
+        {-50.f, 10.f, 50.6f, 20.f, true},  // reaches the first column's centres
+        {199.4f, 99.4f, 10.f, 10.f, true},  // the corner pixel
+    };
+    for (const Case& c : cases) {
+        queue.Clear(Color::Black());
+        Quad(kB, kSeeThrough, c.x, c.y, c.w, c.h);
+        Resolve();
+        EXPECT_EQ(frame.batches.size(), c.drawn ? 1u : 0u) << c.x << "," << c.y;
+    }
+    // A triangle list is judged by the pixels its bounds hold.
+    queue.Clear(Color::Black());
+    const std::vector<Vertex> thin = {{{30.1f, 5.f}, Color::White(), {}},
+                                      {{30.4f, 60.f}, Color::White(), {}},
+                                      {{30.2f, 90.f}, Color::White(), {}}};
+    queue.Add({}, {}, thin, {}, Coverage::Blended);
+    Resolve();
+    EXPECT_TRUE(frame.batches.empty());
+}
+
 TEST_F(DrawQueueTest, TriangleListsOfQuadsArePiecesOfTheirOwn) {
     // Two tiles: the left one is hidden, the right one stays; a fan stays whole.
     std::vector<Vertex> tiles;
