@@ -9,6 +9,7 @@
 #include "level/CoinController.h"
 #include "level/JumpButtonController.h"
 #include "level/LevelController.h"
+#include "level/ControlsHint.h"
 #include "level/LevelTags.h"
 #include "level/PedalLooks.h"
 #include "level/ScoreController.h"
@@ -211,6 +212,15 @@ void BuildHud(LevelBuild& b, Color progressColor) {
     CheckpointBanner(hud);
     DriveControls(hud);
     Console(hud);
+
+    // The first seconds of a run name the controls of the keyboard or pad in use.
+    ui::Text& line = ui::MakeText(hud, "ControlsHint", ControlsHint::For(InputDevice::Keyboard),
+                                  20.f, {{0.5f, 1.f}, {0.f, -36.f}, {560.f, 64.f}},
+                                  ui::TextAnchor::MiddleCenter, Color::White());
+    line.SetBold(true);
+    auto& hint = hud.AddComponent<ControlsHint>();
+    hint.text = line;
+    hint.showSeconds = 6.f;
 
     auto& looks = hud.AddComponent<PedalLooks>();
     auto control = [&](const char* name) {

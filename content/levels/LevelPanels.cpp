@@ -10,6 +10,7 @@
 #include "content/menu/RateUsPrompt.h"
 #include "content/menu/SoundButtonLook.h"
 #include "level/CoinController.h"
+#include "level/ControlsHint.h"
 #include "level/LevelController.h"
 #include "level/PauseKey.h"
 #include "level/ScoreController.h"
@@ -124,6 +125,12 @@ void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
 void Pause(SceneObject& canvas, LevelBuild& b) {
     SceneObject& w = Window(canvas, "PausePanel", 570.f);
     SceneObject& panel = *w.parent();
+    // Above the window: the controls of the keyboard or pad in use.
+    ui::Text& line = ui::MakeText(panel, "ControlsHint", ControlsHint::For(InputDevice::Keyboard),
+                                  20.f, {{0.5f, 0.f}, {0.f, 12.f}, {900.f, 60.f}},
+                                  ui::TextAnchor::MiddleCenter, Color::White());
+    line.SetBold(true);
+    panel.AddComponent<ControlsHint>().text = line;
     Label(w, "Title", "PAUSED", 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}}).SetBold(true);
     const Ref<SceneObject> self(panel);
     OnClick(menu::TextButton(w, "Resume", "RESUME", "green", At(170.f, 100.f, 300.f, 92.f), 34.f),

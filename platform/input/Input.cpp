@@ -42,6 +42,7 @@ void Input::KeyDown(Key key) {
     if (key == Key::Unknown) return;
     if (listener_) listener_({.kind = InputChange::Kind::KeyDown, .code = Index(key)});
     if (!held_[Index(key)]) pressed_[Index(key)] = true;
+    lastDevice_ = InputDevice::Keyboard;
     held_[Index(key)] = true;
 }
 
@@ -71,6 +72,7 @@ void Input::PushPointer(PointerEvent event) {
                    .phase = static_cast<int>(event.phase),
                    .x = event.x,
                    .y = event.y});
+    if (event.phase == PointerEvent::Phase::Down) lastDevice_ = InputDevice::Pointer;
     pointers_.push_back(event);
 }
 

@@ -41,6 +41,9 @@ enum class Key {
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
+/// What the player last played with: hints name that device's controls.
+enum class InputDevice { Keyboard, Gamepad, Pointer };
+
 struct PointerEvent {
     enum class Phase { Down, Move, Up };
     /// Mouse is 0; touch fingers get their own ids.
@@ -70,6 +73,10 @@ public:
     /// Gamepad stick, −1..1 (x right, y up).
     void SetStick(float x, float y);
     void PushPointer(PointerEvent event);
+    /// The keyboard until a pad or a pointer is used; KeyDown notes the keyboard, so a
+    /// backend feeding pad buttons as keys notes the pad after them.
+    InputDevice lastDevice() const { return lastDevice_; }
+    void NoteDevice(InputDevice device) { lastDevice_ = device; }
     void PushText(std::string_view utf8);
     /// Releases every held key (focus lost).
     void ReleaseAll();
@@ -108,6 +115,7 @@ private:
     static int Index(Key k) { return static_cast<int>(k); }
     static constexpr int kKeys = static_cast<int>(Key::Count);
     std::array<bool, kKeys> held_{};
+    InputDevice lastDevice_ = InputDevice::Keyboard;
     std::array<bool, kKeys> pressed_{};
     std::array<bool, kKeys> released_{};
     float stickX_ = 0.f;

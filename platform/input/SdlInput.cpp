@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -94,6 +95,7 @@ void SdlInput::OpenControllers() {
 }
 
 void SdlInput::Button(int button, bool down) {
+    if (down) input_->NoteDevice(InputDevice::Gamepad);
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             dpad_[0] = down;
@@ -112,6 +114,13 @@ void SdlInput::Button(int button, bool down) {
     }
     const Key key = KeyFromButton(button);
     if (key == Key::Unknown) return;
+    struct NotePad {  // after the key the button feeds
+        Input* in;
+        bool down;
+        ~NotePad() {
+            if (down) in->NoteDevice(InputDevice::Gamepad);
+        }
+    } note{input_, down};
     // Two buttons may share a key: it is held until both are let go.
     int& holds = buttonHolds_[static_cast<int>(key)];
     if (down) {
@@ -204,6 +213,8 @@ bool SdlInput::Handle(const SDL_Event& e, Vec2 scale, Vec2 drawable) {
                 axis_.y = -AxisValue(e.caxis.value);
             else
                 return true;
+            if (std::fabs(axis_.x) > 0.5f || std::fabs(axis_.y) > 0.5f)
+                input_->NoteDevice(InputDevice::Gamepad);
             UpdateStick();
             return true;
         case SDL_CONTROLLERBUTTONDOWN:

@@ -92,7 +92,8 @@ std::vector<Screen> MenuScreens() {
 void AddLevel(std::vector<Screen>& out, const std::string& scene) {
     out.push_back({scene, {}, {}});
     out.push_back({scene, {"Canvas HUD/PauseButton"}, {}});
-    for (const char* panel : {"GameOverPanel", "WatchAdPanel", "MapFinishPanel", "rateUsPanel"})
+    for (const char* panel :
+         {"PausePanel", "GameOverPanel", "WatchAdPanel", "MapFinishPanel", "rateUsPanel"})
         out.push_back({scene, {}, {std::string("Canvas Panels/") + panel}});
 }
 

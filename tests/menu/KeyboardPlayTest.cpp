@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace dw {
 namespace {
@@ -95,6 +96,30 @@ TEST(KeyboardPlay, EscapeOrPPausesAndResumesAndThePedalsFollowTheKeys) {
     Tap(f, Key::P);
     Tap(f, Key::Down);
     EXPECT_EQ(Focused(f), "Canvas Panels/PausePanel/Window/Resume");
+
+    // The panel names the controls of the device last used; touch needs no words.
+    auto* hint = f.Find("Canvas Panels/PausePanel/ControlsHint")->GetComponent<ui::Text>();
+    EXPECT_TRUE(hint->enabled);
+    EXPECT_NE(hint->text().find("Space jump"), std::string::npos) << hint->text();
+    f.engine().input().NoteDevice(InputDevice::Gamepad);
+    f.harness.Frames(1);
+    EXPECT_NE(hint->text().find("A jump"), std::string::npos) << hint->text();
+    f.engine().input().PushPointer({0, PointerEvent::Phase::Down, 5.f, 5.f});
+    f.engine().input().PushPointer({0, PointerEvent::Phase::Up, 5.f, 5.f});
+    f.harness.Frames(1);
+    EXPECT_FALSE(hint->enabled);
+}
+
+TEST(KeyboardPlay, TheFirstSecondsOfARunNameTheKeys) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.engine().LoadSceneNow(*f.engine().sceneTable().IndexOf("Map2"));
+    f.harness.Frames(2);
+    auto* hint = f.Find("Canvas HUD/ControlsHint")->GetComponent<ui::Text>();
+    EXPECT_TRUE(hint->enabled);
+    EXPECT_NE(hint->text().find("Up/W gas"), std::string::npos) << hint->text();
+    f.harness.RunFor(7.0);
+    EXPECT_FALSE(hint->enabled);
 }
 
 }  // namespace
