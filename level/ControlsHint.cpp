@@ -1,6 +1,7 @@
 #include "level/ControlsHint.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Translator.h"
 #include "platform/ui/Text.h"
 
 namespace dw {
@@ -8,11 +9,11 @@ namespace dw {
 std::string ControlsHint::For(InputDevice device) {
     switch (device) {
         case InputDevice::Keyboard:
-            return "Up/W gas  \u00b7  Down/S reverse  \u00b7  Left/A, Right/D tilt  \u00b7  Space "
-                   "jump  \u00b7  Q boost  \u00b7  Esc/P pause";
+            return N_("Up/W gas  ·  Down/S reverse  ·  Left/A, Right/D tilt  ·  Space jump  ·  Q "
+                      "boost  ·  Esc/P pause");
         case InputDevice::Gamepad:
-            return "Stick up gas, down reverse, left and right tilt  \u00b7  A jump  \u00b7  X/RB "
-                   "boost  \u00b7  Start pause";
+            return N_("Stick up gas, down reverse, left and right tilt  ·  A jump  ·  X/RB boost  "
+                      "·  Start pause");
         case InputDevice::Pointer:
             break;
     }

@@ -215,7 +215,7 @@ void BuildHud(LevelBuild& b, Color progressColor) {
 
     // The first seconds of a run name the controls of the keyboard or pad in use.
     ui::Text& line = ui::MakeText(hud, "ControlsHint", ControlsHint::For(InputDevice::Keyboard),
-                                  20.f, {{0.5f, 1.f}, {0.f, -36.f}, {560.f, 64.f}},
+                                  18.f, {{0.5f, 1.f}, {0.f, -30.f}, {600.f, 84.f}},
                                   ui::TextAnchor::MiddleCenter, Color::White());
     line.SetBold(true);
     auto& hint = hud.AddComponent<ControlsHint>();
