@@ -19,13 +19,23 @@
 #include "state/Saturating.h"
 
 namespace dw {
-namespace {
 
-void Show(const Ref<ui::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
+// The HUD line only changes when its value does, so a frame whose value is the one shown
+// writes and formats nothing; a text someone else has written since is written again.
+template <typename T, typename... Args>
+void ScoreController::ShownLine::Show(std::initializer_list<const Ref<ui::Text>*> texts, T v,
+                                      fmt::format_string<Args...> form, Args&&... args) {
+    if (!valid || value != v) {
+        fmt::memory_buffer out;
+        fmt::format_to(std::back_inserter(out), form, std::forward<Args>(args)...);
+        const std::string_view next(out.data(), out.size());
+        if (next != line) line.assign(next);
+        value = v;
+        valid = true;
+    }
+    for (const Ref<ui::Text>* t : texts)
+        if (*t && ((*t)->text() != line || !(*t)->form().empty())) (*t)->SetText(line);
 }
-
-}  // namespace
 
 void ScoreController::Start() {
     Camera* camera = Camera::main(engine());
@@ -53,32 +63,30 @@ void ScoreController::Awake() {
 void ScoreController::Update() {
     if (std::abs(currentScore - score) > 0.1f) {
         score = currentScore;
-        Show(coinsValue, fmt::format("Coins value: {}", score));
+        coinsLine_.Show({&coinsValue}, score, "Coins value: {}", score);
     }
     if (go) {
         const float dt = engine().time().deltaTime;
         if (runscore::AdvancePenaltyClock(timer, dt)) timerScore -= 1.f;
-        Show(timerScoreText, fmt::format("Time score: {}", timerScore));
+        timerScoreLine_.Show({&timerScoreText}, timerScore, "Time score: {}", timerScore);
         time += dt;
-        Show(timeText, fmt::format("Time: {:.2f}", time));
+        timeLine_.Show({&timeText}, time, "Time: {:.2f}", time);
     }
     const float controllerX = gameController ? gameController->position().x : 0.f;
     const float cameraX = start ? start->position().x : 0.f;
     distance = controllerX + cameraX;
-    const std::string distanceLine = fmt::format("Distance: {:.0f} meters", distance);
-    for (const Ref<ui::Text>* t : {&distanceText, &gameOverDistanceText, &mapFinishedDistanceText})
-        Show(*t, distanceLine);
+    distanceLine_.Show({&distanceText, &gameOverDistanceText, &mapFinishedDistanceText},
+                       distance, "Distance: {:.0f} meters", distance);
     if (progressBarCheck && FinishLine) {
         progress = cameraX / FinishLine->position().x * 100.f;
-        Show(progressText, fmt::format("Progress: {:.2f} %", progress));
+        progressLine_.Show({&progressText}, progress, "Progress: {:.2f} %", progress);
         if (progressSlider) progressSlider->SetValue(progress);
     }
     finalScore = runscore::FinalScore(timerScore, score, distance);
-    const std::string scoreLine = fmt::format("Score: {:.0f}", finalScore);
-    for (const Ref<ui::Text>* t :
-         {&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText})
-        Show(*t, scoreLine);
-    Show(moneyText, std::to_string(engine().store().GetInt(keys::kCurrentMoney)));
+    scoreLine_.Show({&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText},
+                    finalScore, "Score: {:.0f}", finalScore);
+    const int money = engine().store().GetInt(keys::kCurrentMoney);
+    moneyLine_.Show({&moneyText}, money, "{}", money);
 }
 
 void ScoreController::SaveStats() {

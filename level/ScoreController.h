@@ -3,6 +3,11 @@
 // final score, written into the HUD and the panels every frame; and the crediting of the
 // run to the gear balance, the lifetime totals and the map's high score.
 
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec.h"
@@ -77,6 +82,19 @@ class ScoreController : public Behaviour {
     void SetSliderPointer(const Sprite& sprite);
     void SetGo(bool _go) { go = _go; }
     void ResetScore();
+
+  private:
+    // The last value written into some HUD texts and its line.
+    struct ShownLine {
+        template <typename T, typename... Args>
+        void Show(std::initializer_list<const Ref<ui::Text>*> texts, T v,
+                  fmt::format_string<Args...> form, Args&&... args);
+        double value = 0.0;
+        bool valid = false;
+        std::string line;
+    };
+    ShownLine coinsLine_, timerScoreLine_, timeLine_, distanceLine_, progressLine_, scoreLine_,
+        moneyLine_;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
@@ -17,6 +18,7 @@
 namespace dw {
 namespace {
 
+constexpr char kPanelsRoot[] = "Canvas Panels";
 constexpr char kPayGears[] = "Canvas Panels/WatchAdPanel/Window/PayGears";
 constexpr char kWatchAd[] = "Canvas Panels/WatchAdPanel/Window/WatchAd";
 constexpr char kRetry[] = "Canvas Panels/GameOverPanel/Window/Retry";
@@ -42,8 +44,22 @@ DrivingBot::Ground DrivingBot::GroundAt(float x, float aboveY) const {
     return {true, hit->point.y};
 }
 
+SceneObject* DrivingBot::Panels() const {
+    if (!panels_)
+        for (const auto& o : engine_.activeScene().objects())
+            if (!o->parent() && o->name == kPanelsRoot) {
+                panels_ = Ref<SceneObject>(*o);
+                break;
+            }
+    return panels_.get();
+}
+
+// `path` starts with the panel canvas's name.
 bool DrivingBot::PanelOpen(const char* path) const {
-    return engine_.FindPath(path) != nullptr;
+    SceneObject* root = Panels();
+    if (!root || !root->activeSelf()) return false;
+    const SceneObject* hit = root->Find(std::string_view(path).substr(sizeof kPanelsRoot));
+    return hit && hit->activeInHierarchy();
 }
 
 void DrivingBot::Hold(int key, bool down) {
@@ -89,11 +105,11 @@ void DrivingBot::BeforeFrame(float dt) {
 
 void DrivingBot::AnswerPanels() {
     // A continue paid in gears, or a fresh run when no checkpoint was passed yet.
-    if (engine_.FindPath(kPayGears)) {
+    if (PanelOpen(kPayGears)) {
         ui_.ClickAt(kPayGears);
-    } else if (engine_.FindPath(kWatchAd)) {
+    } else if (PanelOpen(kWatchAd)) {
         ui_.ClickAt(kWatchAd);
-    } else if (engine_.FindPath(kRetry)) {
+    } else if (PanelOpen(kRetry)) {
         ui_.ClickAt(kRetry);
     }
 }

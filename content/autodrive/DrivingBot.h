@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
 namespace dw {
@@ -37,6 +38,7 @@ class DrivingBot {
         float y = 0.f;
     };
     Ground GroundAt(float x, float aboveY) const;
+    SceneObject* Panels() const;
     bool PanelOpen(const char* path) const;
     void AnswerPanels();
     void Drive(SceneObject& car, float dt);
@@ -45,6 +47,9 @@ class DrivingBot {
 
     Engine& engine_;
     ui::UiSystem& ui_;
+    // The level's panel canvas, found once per level rather than by walking the scene
+    // between every two frames.
+    mutable Ref<SceneObject> panels_;
     bool wasDriving_ = false;
     bool finished_ = false;
     int crashes_ = 0;

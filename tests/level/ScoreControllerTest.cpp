@@ -71,6 +71,37 @@ TEST(ScoreController, HudTextsPenaltyEveryThirdFortyMillisecondFrameAndFrozenClo
     EXPECT_EQ(s.coinsValue->text(), "Coins value: 12.5");
 }
 
+// The lines are written only when their value moves, yet every change shows the same
+// frame, and a line written over by something else gets its value back at the next frame.
+TEST(ScoreController, HudLinesFollowTheirValuesTheFrameTheyChange) {
+    FixtureGame g({.startLights = false});
+    g.store().SetInt(keys::kCurrentMoney, 42);
+    g.LoadLevel();
+    ScoreController& s = g.score();
+    SceneObject* camera = g.engine().FindWithTag("MainCamera");
+    g.h->Frames(2);
+    camera->SetPosition({7.6f, 0.f, -10.f});
+    g.h->Frames(1);
+    const std::string distanceLine = s.distanceText->text();
+    EXPECT_EQ(distanceLine, "Distance: " + std::to_string(std::lround(s.distance)) + " meters");
+    const uint64_t version = s.distanceText->version();
+    g.h->Frames(3);
+    EXPECT_EQ(s.distanceText->version(), version) << "an unchanged line is not rewritten";
+
+    g.store().SetInt(keys::kCurrentMoney, 43);
+    s.CalculateScore(4.f);
+    g.h->Frames(1);
+    EXPECT_EQ(s.moneyText->text(), "43");
+    EXPECT_EQ(s.coinsValue->text(), "Coins value: 4");
+    EXPECT_EQ(s.finalScoreText->text(), "Score: " + std::to_string(std::lround(s.finalScore)));
+
+    s.distanceText->SetText("Distance: 0 meters");
+    s.moneyText->SetText("");
+    g.h->Frames(1);
+    EXPECT_EQ(s.distanceText->text(), distanceLine);
+    EXPECT_EQ(s.moneyText->text(), "43");
+}
+
 TEST(ScoreController, NoMainCameraStopsStartUpWithItsMessage) {
     CapturingLogSink log;
     SceneTable table;
