@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kDeflectionDeadZone = 0.1f;
 constexpr float kBoostBarFull = 100.f;
+// Below Box2D's quarter turn a physics step.
+constexpr float kBoostedMotorLimit = 4400.f;
 constexpr float kBoostDrain = 10.f;
 constexpr double kBoostDrainEvery = 0.5;
 constexpr double kJumpCoolDown = 1.0;
@@ -211,6 +213,22 @@ void CarController::ApplyMotor() {
     in.movement = movement;
     in.speed = speed;
     in.maxSpeed = maxSpeed;
+    // Wheels that grip hold the car to the motor's speed, so on the ground a boost is
+    // worth only what it lets the motor do: spin up quicker and further while it lasts.
+    const bool boosting = go && boost && boostSlider && boostSlider->value() > 0.f;
+    if (boostFlame && boostFlame->isEmitting() != boosting) {
+        if (boosting)
+            boostFlame->Play();
+        else
+            boostFlame->Stop();
+    }
+    if (boosting && boostMotor > 1.f) {
+        in.movement = movement * boostMotor;
+        in.maxSpeed = std::min(kBoostedMotorLimit, maxSpeed * boostMotor);
+    } else if (motor.motorSpeed > maxSpeed || motor.motorSpeed < -maxSpeed) {
+        // Out of a boost the motor falls back to its own top speed.
+        motor.motorSpeed = std::clamp(motor.motorSpeed, -maxSpeed, maxSpeed);
+    }
     in.slowingSpeed = slowingSpeed;
     in.inGear = inGear;
     in.driven = fwd || rwd;

@@ -48,6 +48,8 @@ class CarController : public Behaviour {
     Ref<ParticleEffect> frontWheelParticle;
     Ref<ParticleEffect> backWheelParticle;
     Ref<ParticleEffect> exhaustParticle;
+    /// Burns at the exhaust while the car boosts with boost in reserve.
+    Ref<ParticleEffect> boostFlame;
     /// The wheel effects were last started by the car.
     bool particlePlay = false;
     /// Origin of the ground ray.
@@ -58,6 +60,9 @@ class CarController : public Behaviour {
     /// What the full boost bar holds; the bar is stretched to it when it holds more
     /// than the bar's authored range (a bigger tank).
     float boostCapacity = 100.f;
+    /// While boosting with boost in reserve the motor gains speed this many times faster
+    /// and reaches this many times its top speed; 1 leaves the motor alone.
+    float boostMotor = 1.f;
     Ref<DebugController> debugController;
     /// Driving released by the start lights.
     bool go = false;

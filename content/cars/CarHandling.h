@@ -31,6 +31,8 @@ struct CarHandling {
     float wheelFriction = 1.f;
     /// How far a wheel travels along its spring either way, in template units.
     float suspensionTravel = 0.25f;
+    /// How much quicker and faster the motor runs while boosting.
+    float boostMotor = 1.4f;
 };
 
 inline constexpr int kCarTemplateCount = 9;

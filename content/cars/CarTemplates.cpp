@@ -77,6 +77,27 @@ ParticleEffect& Exhaust(SceneObject& o) {
     return fx;
 }
 
+// Fire out of the exhaust while the car boosts: short-lived, fast and hot.
+ParticleEffect& BoostFlame(SceneObject& o) {
+    auto& fx = o.AddComponent<ParticleEffect>();
+    fx.playOnAwake = false;
+    fx.texture = "fx/spark";
+    fx.sortingOrder = kEffectOrder;
+    fx.rate = 70.f;
+    fx.lifetime = 0.22f;
+    fx.speed = 4.5f;
+    fx.speedJitter = 1.5f;
+    fx.direction = 180.f;
+    fx.spread = 14.f;
+    fx.gravity = {0.f, 0.f};
+    fx.startSize = 0.22f;
+    fx.endSize = 0.05f;
+    fx.startColor = Color{1.f, 0.85f, 0.3f, 1.f};
+    fx.endColor = Color{1.f, 0.25f, 0.05f, 0.f};
+    fx.maxParticles = 40;
+    return fx;
+}
+
 }  // namespace
 
 SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
@@ -132,6 +153,8 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
                        })->x;
     SceneObject& exhaust = Part(scene, root, "Exhaust", {tail, centres[0].y + 0.25f});
     car.exhaustParticle = Exhaust(exhaust);
+    SceneObject& flame = Part(scene, root, "BoostFlame", {tail - 0.1f, centres[0].y + 0.25f});
+    car.boostFlame = BoostFlame(flame);
 
     // The ground ray starts between the axles and reaches a little past the tyres.
     SceneObject& ray = Part(scene, root, "RayOrigin", {0.f, (centres[0].y + centres[1].y) * 0.5f});
@@ -147,6 +170,7 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
     car.rotationSpeed = h.rotationSpeed;
     car.jumpForce = h.jumpForce;
     car.boostCapacity = BoostCapacityOf(upgrades);
+    car.boostMotor = h.boostMotor;
     return root;
 }
 

@@ -13,11 +13,14 @@
 #include "content/levels/LevelLayers.h"
 #include "content/menu/Workshop.h"
 #include "level/CarController.h"
+#include "level/LevelTags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Slider.h"
 #include "state/CarUpgrades.h"
 #include "state/Keys.h"
 
@@ -92,17 +95,32 @@ TEST(CarUpgrades, BuyingTakesThePriceRefusesOneGearShortAndStopsAtLevelFive) {
     EXPECT_EQ(spent, 750);
 }
 
-// Top speed of a car on a long flat slab, full gas from rest for `seconds`.
-float TopSpeedOnFlat(int index, const CarUpgrades& u, float seconds) {
+// A car on a long flat slab, full gas from rest for `seconds`, boosting all the way
+// when asked (the bar full at the start, as a level's reset leaves it).
+struct FlatRun {
+    float topSpeed = 0.f;
+    float distance = 0.f;
+    /// Game time the boost bar lasted (0 without boosting).
+    float boostSeconds = 0.f;
+    /// Game time the exhaust flame burned.
+    float flameSeconds = 0.f;
+};
+
+FlatRun DriveOnFlat(int index, const CarUpgrades& u, float seconds, bool boost = false) {
     SceneTable table;
     table.Add("Flat", [](Scene&) {});
     test::EngineHarness h(std::move(table));
     WriteCarUpgrades(*h.store, index, u);
     h.engine->LoadSceneNow(0);
-    SceneObject& ground = h.engine->activeScene().CreateObject("Ground");
+    Scene& scene = h.engine->activeScene();
+    SceneObject& ground = scene.CreateObject("Ground");
     ground.layer = layers::kGround;
     ground.AddComponent<BoxCollider2D>(Vec2{4000.f, 2.f}, Collider2DDef{.friction = 1.f});
     ground.SetPosition({0.f, -1.f, 0.f});
+    SceneObject& bar = scene.CreateObject("BoostBar");
+    bar.tag = tags::kBoostSlider;
+    auto& slider = bar.AddComponent<ui::Slider>();
+    slider.SetRange(0.f, 100.f);
     const ArtLibrary& art = test::LevelAssets().art;
     SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, index),
                                              {0.f, CarRideHeight(art, index) + 0.05f, 0.f});
@@ -112,13 +130,19 @@ float TopSpeedOnFlat(int index, const CarUpgrades& u, float seconds) {
     h.Frames(30);
     c->go = true;
     c->gassClicked = true;
+    if (boost) c->StartSpeedBoost();
     auto* body = car.GetComponent<Rigidbody2D>();
-    float top = 0.f;
-    for (int f = 0; f < static_cast<int>(seconds * 60.f); ++f) {
+    const float start = car.position().x;
+    FlatRun run;
+    const int frames = static_cast<int>(seconds * 60.f);
+    for (int f = 0; f < frames; ++f) {
         h.Frames(1);
-        top = std::max(top, body->velocity().x);
+        run.topSpeed = std::max(run.topSpeed, body->velocity().x);
+        if (boost && slider.value() > 0.f) run.boostSeconds = (f + 1) / 60.f;
+        if (c->boostFlame && c->boostFlame->isEmitting()) run.flameSeconds += 1.f / 60.f;
     }
-    return top;
+    run.distance = car.position().x - start;
+    return run;
 }
 
 TEST(CarUpgrades, LevelZeroIsTheCarAsAuthoredAndEachLevelChangesItsPart) {
@@ -184,9 +208,27 @@ TEST(CarUpgrades, EngineLevelsRaiseTheStartersTopSpeed) {
     for (int l = 0; l <= 5; ++l) {
         CarUpgrades u;
         u[UpgradePart::Engine] = l;
-        const float top = TopSpeedOnFlat(0, u, 8.f);
+        const float top = DriveOnFlat(0, u, 8.f).topSpeed;
         EXPECT_GT(top, last * 1.02f) << "engine level " << l;
         last = top;
+    }
+}
+
+// Boosting from rest with the gas held gains ground in 3.5 s (the starter: 17.4 m without,
+// 24.3 m with), with a flame at the exhaust for as long as the bar lasts, and each tank
+// level keeps the bar going one second longer than the five of a stock tank.
+TEST(CarUpgrades, BoostGainsGroundAndEachTankLevelAddsASecond) {
+    const FlatRun plain = DriveOnFlat(0, {}, 3.5f);
+    const FlatRun boosted = DriveOnFlat(0, {}, 3.5f, true);
+    EXPECT_GT(boosted.distance, plain.distance * 1.3f);
+    EXPECT_EQ(plain.flameSeconds, 0.f);
+    EXPECT_NEAR(boosted.flameSeconds, 3.5f, 0.05f);
+    for (int l : {0, 1, 3, 5}) {
+        CarUpgrades u;
+        u[UpgradePart::Tank] = l;
+        const FlatRun run = DriveOnFlat(0, u, 12.f, true);
+        EXPECT_NEAR(run.boostSeconds, 5.f + l, 0.6f) << "tank level " << l;
+        EXPECT_NEAR(run.flameSeconds, run.boostSeconds, 0.05f) << "the flame goes out with the bar";
     }
 }
 
