@@ -17,16 +17,19 @@ std::string BuildDescription() {
            ", fingerprint " + BuildFingerprint() + ")";
 }
 
-void StartGameLog(const std::filesystem::path& folder, std::ostream& err) {
+std::optional<std::filesystem::path> StartGameLog(const std::filesystem::path& folder,
+                                                  std::ostream& err) {
     Log::OpenFile(folder / kLogFileName, kLogFileBytes, kLogFilesKept, BuildDescription());
     const std::filesystem::path crash = folder / kCrashReportName;
-    if (auto earlier = TakeEarlierCrashReport(crash)) {
+    auto earlier = TakeEarlierCrashReport(crash);
+    if (earlier) {
         const std::string note =
             "Dunewhirl stopped on a fault last time; the crash report is " + earlier->string();
         err << note << "\n";
         Log::Error(note);
     }
     InstallCrashReport(crash, BuildDescription());
+    return earlier;
 }
 
 }  // namespace dw

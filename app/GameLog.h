@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace dw {
@@ -18,8 +19,10 @@ inline constexpr std::size_t kLogFilesKept = 3;
 /// crash report names.
 std::string BuildDescription();
 
-/// Opens the log file in `folder`, tells the player (console and log) about a crash
-/// report an earlier run left there, and arms the crash report for this run.
-void StartGameLog(const std::filesystem::path& folder, std::ostream& err);
+/// Opens the log file in `folder`, tells the console and the log about a crash report an
+/// earlier run left there, and arms the crash report for this run. Returns where the
+/// earlier report now is, for the game to tell the player too.
+std::optional<std::filesystem::path> StartGameLog(const std::filesystem::path& folder,
+                                                  std::ostream& err);
 
 }  // namespace dw

@@ -22,6 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Translator.h"
 #include "platform/sdk/DesktopSdks.h"
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
@@ -77,7 +78,8 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         session->hash = TrackHash(loaded.text);
     }
 
-    if (options.logDir) StartGameLog(*options.logDir, err);
+    std::optional<std::filesystem::path> earlierCrash;
+    if (options.logDir) earlierCrash = StartGameLog(*options.logDir, err);
     SeedSource seeds(clock);
     if (options.seed) seeds.Fix(*options.seed);
 
@@ -86,6 +88,12 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     StartLanguages(store->GetString(keys::kLanguage));
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications, {"ui/banner", "app/icon"});
+    // A player who starts the game from the desktop never sees the console: the first
+    // banner says where the last fault's report is.
+    if (earlierCrash)
+        notificationBanner.Post(
+            {"Dunewhirl", Translator::Compose(N_("The last run crashed. Report: {}"),
+                                              {earlierCrash->string()})});
     // Made before the engine and gone after it: the game's advertisements must not
     // outlive their provider.
     DesktopSdks sdks(build::kAdSettings, build::kSignInSettings);

@@ -72,6 +72,13 @@ void NotificationBanner::Show(const ScheduledNotification* n) {
     root_->SetActive(n != nullptr);
 }
 
+void NotificationBanner::Post(Notification notice) {
+    ScheduledNotification n;
+    n.notification = std::move(notice);
+    n.status = NotificationStatus::Delivered;
+    waiting_.push_front(std::move(n));
+}
+
 void NotificationBanner::OnInput(Engine& engine) {
     if (!root_) Build(engine);
     for (ScheduledNotification& n : scheduler_->DeliverDue(engine.clock().Now())) {

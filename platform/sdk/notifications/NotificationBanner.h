@@ -40,6 +40,9 @@ class NotificationBanner : public FrameSystem {
 
     void OnInput(Engine& engine) override;
 
+    /// A notice of the game's own (not from the schedule), shown before anything waiting.
+    void Post(Notification notice);
+
     /// The notification on show now, if any.
     const std::optional<ScheduledNotification>& showing() const { return showing_; }
     /// The banner's root object, made at the first frame; empty before.

@@ -78,5 +78,15 @@ TEST_F(NotificationBannerTest, APileOfDueNotificationsShowsOnlyTheNewestFew) {
     EXPECT_EQ(seen, (std::vector<std::string>{"n3", "n4", "n5"}));
 }
 
+TEST_F(NotificationBannerTest, ANoticeOfTheGameShowsBeforeWaitingNotifications) {
+    Send("Mini games!", TimeSpan::FromMinutes(10));
+    harness->clock.Advance(TimeSpan::FromMinutes(10));
+    banner->Post({"Dunewhirl", "The crash report is /tmp/report.txt"});
+    harness->Frames(1);
+    EXPECT_EQ(Shown(), "The crash report is /tmp/report.txt");
+    harness->RunFor(4.1);
+    EXPECT_EQ(Shown(), "Mini games!");
+}
+
 }  // namespace
 }  // namespace dw
