@@ -81,19 +81,19 @@ ParticleEffect& Exhaust(SceneObject& o) {
 ParticleEffect& BoostFlame(SceneObject& o) {
     auto& fx = o.AddComponent<ParticleEffect>();
     fx.playOnAwake = false;
-    fx.texture = "fx/spark";
+    fx.texture = "fx/smoke";
     fx.sortingOrder = kEffectOrder;
-    fx.rate = 70.f;
-    fx.lifetime = 0.22f;
-    fx.speed = 4.5f;
-    fx.speedJitter = 1.5f;
+    fx.rate = 90.f;
+    fx.lifetime = 0.2f;
+    fx.speed = 5.f;
+    fx.speedJitter = 1.f;
     fx.direction = 180.f;
-    fx.spread = 14.f;
+    fx.spread = 10.f;
     fx.gravity = {0.f, 0.f};
-    fx.startSize = 0.22f;
-    fx.endSize = 0.05f;
-    fx.startColor = Color{1.f, 0.85f, 0.3f, 1.f};
-    fx.endColor = Color{1.f, 0.25f, 0.05f, 0.f};
+    fx.startSize = 0.55f;
+    fx.endSize = 0.15f;
+    fx.startColor = Color{1.f, 0.9f, 0.35f, 1.f};
+    fx.endColor = Color{1.f, 0.3f, 0.05f, 0.f};
     fx.maxParticles = 40;
     return fx;
 }
