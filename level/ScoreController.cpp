@@ -19,9 +19,22 @@
 #include "state/Saturating.h"
 
 namespace dw {
+namespace {
 
-// The HUD line only changes when its value does, so a frame whose value is the one shown
-// writes and formats nothing; a text someone else has written since is written again.
+// Which line a value shows with a fixed number of places (`scale` = 10^places), known
+// without formatting: the sign and the rounded digits. Within a hair of halfway between
+// two lines it is NaN, which matches nothing, so the line is formatted to be sure.
+double RoundedKey(float v, double scale) {
+    const double x = double(v) * scale, k = std::nearbyint(x);
+    if (!(std::abs(x) < 1e9) || std::abs(x - k) > 0.5 - 1e-6) return std::nan("");
+    return 2.0 * k + (std::signbit(v) ? 1.0 : 0.0);
+}
+
+}  // namespace
+
+// The HUD line only changes when its key does (its value, or the digits it shows), so a
+// frame whose line is the one shown formats and writes nothing; a text someone else has
+// written since is written again.
 template <typename T, typename... Args>
 void ScoreController::ShownLine::Show(std::initializer_list<const Ref<ui::Text>*> texts, T v,
                                       fmt::format_string<Args...> form, Args&&... args) {
@@ -70,21 +83,22 @@ void ScoreController::Update() {
         if (runscore::AdvancePenaltyClock(timer, dt)) timerScore -= 1.f;
         timerScoreLine_.Show({&timerScoreText}, timerScore, "Time score: {}", timerScore);
         time += dt;
-        timeLine_.Show({&timeText}, time, "Time: {:.2f}", time);
+        timeLine_.Show({&timeText}, RoundedKey(time, 100.0), "Time: {:.2f}", time);
     }
     const float controllerX = gameController ? gameController->position().x : 0.f;
     const float cameraX = start ? start->position().x : 0.f;
     distance = controllerX + cameraX;
     distanceLine_.Show({&distanceText, &gameOverDistanceText, &mapFinishedDistanceText},
-                       distance, "Distance: {:.0f} meters", distance);
+                       RoundedKey(distance, 1.0), "Distance: {:.0f} meters", distance);
     if (progressBarCheck && FinishLine) {
         progress = cameraX / FinishLine->position().x * 100.f;
-        progressLine_.Show({&progressText}, progress, "Progress: {:.2f} %", progress);
+        progressLine_.Show({&progressText}, RoundedKey(progress, 100.0), "Progress: {:.2f} %",
+                           progress);
         if (progressSlider) progressSlider->SetValue(progress);
     }
     finalScore = runscore::FinalScore(timerScore, score, distance);
     scoreLine_.Show({&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText},
-                    finalScore, "Score: {:.0f}", finalScore);
+                    RoundedKey(finalScore, 1.0), "Score: {:.0f}", finalScore);
     const int money = engine().store().GetInt(keys::kCurrentMoney);
     moneyLine_.Show({&moneyText}, money, "{}", money);
 }

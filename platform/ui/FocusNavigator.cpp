@@ -49,10 +49,15 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates(Engine& engine
     }
     // Reachable: a pointer at its middle lands on it (or on a control inside it), so what
     // lies under a modal panel is out.
-    std::erase_if(out, [&](const Candidate& c) {
-        Component* hit = ui.WidgetUnder(Mid(c.rect));
-        return !hit || !Within(&hit->gameObject(), &c.control->gameObject());
-    });
+    std::vector<Vec2> middles;
+    middles.reserve(out.size());
+    for (const Candidate& c : out) middles.push_back(Mid(c.rect));
+    const std::vector<Component*> hits = ui.WidgetsUnder(middles);
+    size_t kept = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (hits[i] && Within(&hits[i]->gameObject(), &out[i].control->gameObject()))
+            out[kept++] = out[i];
+    out.resize(kept);
     return out;
 }
 

@@ -44,23 +44,34 @@ InputField* UiSystem::focusedField() const {
 }
 
 Component* UiSystem::WidgetUnder(Vec2 pixel) const {
-    SceneObject* top = nullptr;
-    for (Canvas* canvas : ActiveCanvases(engine_, screenSize())) {
-        WalkCanvas(*canvas, [&](const UiNode& node) {
-            if (!node.blocksRaycasts) return;
-            if (node.clip && !node.clip->Contains(pixel)) return;
-            for (const auto& c : node.object->components()) {
-                const auto* g = dynamic_cast<const Graphic*>(c.get());
-                if (!g || !g->enabled || !g->raycastTarget) continue;
-                const Pt p = node.toScreen.Inverse().Apply({pixel.x, pixel.y});
-                if (g->Hit(node.rect, {p.x, p.y})) {
-                    top = node.object;
-                    break;
+    return WidgetsUnder({pixel}).front();
+}
+
+// One walk of the canvases answers every point: each node's graphics are looked at once.
+std::vector<Component*> UiSystem::WidgetsUnder(const std::vector<Vec2>& pixels) const {
+    std::vector<SceneObject*> top(pixels.size(), nullptr);
+    if (!pixels.empty())
+        for (Canvas* canvas : ActiveCanvases(engine_, screenSize())) {
+            WalkCanvas(*canvas, [&](const UiNode& node) {
+                if (!node.blocksRaycasts) return;
+                std::optional<Affine> toLocal;
+                for (const auto& c : node.object->components()) {
+                    const auto* g = dynamic_cast<const Graphic*>(c.get());
+                    if (!g || !g->enabled || !g->raycastTarget) continue;
+                    if (!toLocal) toLocal = node.toScreen.Inverse();
+                    for (size_t i = 0; i < pixels.size(); ++i) {
+                        if (top[i] == node.object) continue;
+                        if (node.clip && !node.clip->Contains(pixels[i])) continue;
+                        const Pt p = toLocal->Apply({pixels[i].x, pixels[i].y});
+                        if (g->Hit(node.rect, {p.x, p.y})) top[i] = node.object;
+                    }
                 }
-            }
-        });
-    }
-    return top ? HandlerFrom(top) : nullptr;
+            });
+        }
+    std::vector<Component*> out(pixels.size(), nullptr);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (top[i]) out[i] = HandlerFrom(top[i]);
+    return out;
 }
 
 void UiSystem::Refresh() {

@@ -64,6 +64,8 @@ class UiSystem : public FrameSystem {
     /// The widget a pointer would reach at a window pixel (a PointerTarget component),
     /// or nullptr.
     Component* WidgetUnder(Vec2 pixel) const;
+    /// WidgetUnder for each of `pixels`, in one pass.
+    std::vector<Component*> WidgetsUnder(const std::vector<Vec2>& pixels) const;
     /// The input field that has focus, or nullptr.
     InputField* focusedField() const;
     /// Gives `field` the typed text (it was activated from the keyboard or a pad).

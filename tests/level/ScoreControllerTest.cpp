@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include <cmath>
 #include <cstdio>
@@ -100,6 +103,29 @@ TEST(ScoreController, HudLinesFollowTheirValuesTheFrameTheyChange) {
     g.h->Frames(1);
     EXPECT_EQ(s.distanceText->text(), distanceLine);
     EXPECT_EQ(s.moneyText->text(), "43");
+}
+
+// Positions on and around the points where a shown digit rolls over, one frame each: every
+// line reads as the value formatted afresh, whichever line the frame before showed.
+TEST(ScoreController, RoundedLinesMatchTheirValuesAcrossEveryRollOver) {
+    FixtureGame g({.startLights = false});
+    g.LoadLevel();
+    ScoreController& s = g.score();
+    SceneObject* camera = g.engine().FindWithTag("MainCamera");
+    g.h->Frames(1);
+    s.go = true;
+    const float xs[] = {2.4999f, 2.5f,  2.5001f, 3.5f,   3.49f, -0.3f, -0.f, 0.f,    0.4999999f,
+                        0.5f,    -0.5f, -1.5f,   0.003f, 0.15f, 0.3f,  0.3f, 1e12f, -2.5f, 7.f};
+    const float dts[] = {0.005f, 0.0049f, 0.0001f, 0.02f, 0.f, 0.0133f};
+    int frame = 0;
+    for (const float x : xs) {
+        camera->SetPosition({x, 0.f, -10.f});
+        g.h->Frames(1, dts[frame++ % std::size(dts)]);
+        EXPECT_EQ(s.distanceText->text(), fmt::format("Distance: {:.0f} meters", s.distance)) << x;
+        EXPECT_EQ(s.progressText->text(), fmt::format("Progress: {:.2f} %", s.progress)) << x;
+        EXPECT_EQ(s.finalScoreText->text(), fmt::format("Score: {:.0f}", s.finalScore)) << x;
+        EXPECT_EQ(s.timeText->text(), fmt::format("Time: {:.2f}", s.time)) << x;
+    }
 }
 
 TEST(ScoreController, NoMainCameraStopsStartUpWithItsMessage) {
