@@ -40,6 +40,7 @@ ui::Slider& Bar(SceneObject& hud, const std::string& name, const ui::Placement& 
                 const ui::Look& fill, const ui::Look& handle) {
     ui::Slider& bar = ui::MakeSlider(hud, name, at, {"ui/slider_track"}, fill, handle);
     bar.SetRange(0.f, 100.f);
+    bar.navigable = false;  // nothing to drive, so the focus ring never looks at it
     for (ui::Graphic* g : {bar.gameObject().Find("Background")->GetComponent<ui::Graphic>(),
                            bar.gameObject().Find("Fill Area/Fill")->GetComponent<ui::Graphic>()})
         g->raycastTarget = false;

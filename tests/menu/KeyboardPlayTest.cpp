@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "MenuFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
@@ -108,6 +113,33 @@ TEST(KeyboardPlay, EscapeOrPPausesAndResumesAndThePedalsFollowTheKeys) {
     f.engine().input().PushPointer({0, PointerEvent::Phase::Up, 5.f, 5.f});
     f.harness.Frames(1);
     EXPECT_FALSE(hint->enabled);
+}
+
+// While driving, the HUD offers the ring nothing (its pedals and bars are driven by keys or
+// only read), so the arrows stay the car's; the pause panel brings its controls and takes
+// them away again as it closes.
+TEST(KeyboardPlay, FocusCandidatesFollowThePausePanel) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.engine().LoadSceneNow(*f.engine().sceneTable().IndexOf("Map1"));
+    f.harness.RunFor(4.0);
+    const auto candidates = [&] {
+        std::vector<std::string> paths;
+        for (const auto& c : ui::FocusNavigator::Candidates(f.engine(), f.ui))
+            paths.push_back(c.control->gameObject().Path());
+        return paths;
+    };
+    EXPECT_TRUE(candidates().empty());
+    for (int round = 0; round < 2; ++round) {
+        Tap(f, Key::P);
+        const auto shown = candidates();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "Canvas Panels/PausePanel/Window/Resume"),
+                  shown.end());
+        for (const std::string& path : shown)
+            EXPECT_EQ(path.rfind("Canvas Panels/PausePanel/", 0), 0u) << path;
+        Tap(f, Key::Escape);
+        EXPECT_TRUE(candidates().empty());
+    }
 }
 
 TEST(KeyboardPlay, TheFirstSecondsOfARunNameTheKeys) {
