@@ -17,6 +17,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -146,6 +147,18 @@ SceneObject& AddTapToStart(SceneObject& canvas, LevelController& level, const st
         if (target) target->Resume(self.get());
     });
     return panel;
+}
+
+SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float top,
+                      float bottom) {
+    SceneObject& chasm = scene.CreateObject(name);
+    auto& look = chasm.AddComponent<TerrainRenderer>();
+    look.SetSurface({{x0, top}, {x1, top}}, bottom);
+    look.fillTexture.clear();
+    look.fillColor = Color::Hex(0x141a2b);
+    look.edgeWidth = 0.f;
+    look.sortingOrder = kPlankOrder - 2;
+    return chasm;
 }
 
 SceneObject& AddFallFloor(Scene& scene, const std::string& name, float x0, float x1, float y) {

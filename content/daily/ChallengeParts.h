@@ -57,6 +57,11 @@ SceneObject& AddTyre(Scene& scene, const ArtLibrary& art, const std::string& nam
 SceneObject& AddPrizeNode(Scene& scene, const ArtLibrary& art, const std::string& name, Vec2 at,
                           int gears, int oil, bool ends);
 
+/// The dark of a chasm from x0 to x1, from the lip height `top` down to `bottom`, drawn over
+/// the ground and the background behind it and under the planks and the car: a gap reads
+/// as a drop, with no ground drawn where there is none to drive on.
+SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float top,
+                      float bottom);
 /// A trigger under the track from x0 to x1 whose top lies at `y`: a car that falls onto it
 /// is out of the run.
 SceneObject& AddFallFloor(Scene& scene, const std::string& name, float x0, float x1, float y);

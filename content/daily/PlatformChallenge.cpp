@@ -73,6 +73,8 @@ void BuildPlatformChallenge(Scene& scene, const GameAssets& assets) {
               {.centre = {(edge2 + far2) * 0.5f, -0.15f}, .width = far2 - edge2 - 0.6f},
               {0.f, -2.6f}, 6.f);
 
+    AddChasm(scene, "Canyon1", edge1, far1, plan.SurfaceY(edge1), -kCanyonDepth - 2.f);
+    AddChasm(scene, "Canyon2", edge2, far2, plan.SurfaceY(edge2), -kCanyonDepth - 2.f);
     AddFallFloor(scene, "CanyonFloor1", canyon1.x0, canyon1.x1, -kCanyonDepth);
     AddFallFloor(scene, "CanyonFloor2", canyon2.x0, canyon2.x1, -kCanyonDepth);
 }
