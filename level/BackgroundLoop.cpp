@@ -15,10 +15,11 @@ namespace {
 
 constexpr float kSmoothTime = 0.3f;
 
-// The layer and its descendants, depth first, the layer itself first.
-void Flatten(SceneObject& o, std::vector<SceneObject*>& out) {
-    out.push_back(&o);
-    for (SceneObject* c : o.children()) Flatten(*c, out);
+// The last of the layer's descendants, depth first.
+SceneObject& LastDescendant(SceneObject& o) {
+    SceneObject* at = &o;
+    while (!at->children().empty()) at = at->children().back();
+    return *at;
 }
 
 // Re-parenting appends: moving every other child behind `child` makes it the first one.
@@ -83,11 +84,10 @@ void BackgroundLoop::LoadChildObjects(SceneObject& layer) {
 }
 
 void BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
-    std::vector<SceneObject*> entries;
-    Flatten(layer, entries);
-    if (entries.size() < 2) return;
-    SceneObject& first = *entries[1];
-    SceneObject& last = *entries.back();
+    // Looked up in place each frame: the row's ends change as copies jump.
+    if (layer.children().empty()) return;
+    SceneObject& first = *layer.children().front();
+    SceneObject& last = LastDescendant(layer);
     const float h = HalfWidth(last) - choke;
     const float x = gameObject().position().x;
     const Vec3 lastAt = last.position(), firstAt = first.position();
