@@ -15,7 +15,9 @@
 #include "level/LevelController.h"
 #include "level/PrizeNodeController.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
@@ -112,6 +114,30 @@ TEST(ChallengeScenes, PitsEndTheRun) {
             zones += o->GetComponent<FallZone>() != nullptr;
         EXPECT_GE(zones, 2) << name;
     }
+}
+
+// Over each canyon of Sky Platforms a dark chasm, not ground, fills the drop from the lips
+// to below the floor that ends the run, drawn over the ground and under the planks.
+TEST(ChallengeScenes, SkyPlatformsCanyonsReadAsDrops) {
+    Challenge c("Daily2");
+    std::vector<const TerrainRenderer*> dark;
+    for (const auto& o : c.engine().activeScene().objects())
+        if (auto* t = o->GetComponent<TerrainRenderer>(); t && t->fillTexture.empty()) dark.push_back(t);
+    int covered = 0;
+    for (const auto& o : c.engine().activeScene().objects()) {
+        if (!o->GetComponent<FallZone>()) continue;
+        const float x = o->position().x, y = o->position().y;
+        const float half = o->GetComponent<BoxCollider2D>()->size().x * 0.5f;
+        for (const TerrainRenderer* t : dark) {
+            const auto& top = t->surface();
+            if (top.front().x <= x - half && top.back().x >= x + half && t->bottom() < y &&
+                t->sortingOrder > 0 && t->fillColor.r < 0.2f) {
+                ++covered;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(covered, 2);
 }
 
 // The spinners turn and the gliders glide only once the challenge is under way.
