@@ -7,6 +7,12 @@
 namespace dw {
 namespace {
 
+std::time_t RealtimeSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
 TEST(Clock, FixedMomentMovesOnlyByAdvance) {
     Clock clock;
     const DateTime moment = DateTime::FromParts(2026, 12, 23, 8, 30, 0);
@@ -30,10 +36,11 @@ TEST(Clock, SetDropsEarlierAdvances) {
 }
 
 TEST(Clock, SystemModeMatchesLocalTimeAndAddsAdvances) {
-    // The system clock runs on between the reads, so compare against bounds read around it.
-    const std::time_t before = std::time(nullptr);
+    // The system clock runs on between the reads, so compare against bounds read around it,
+    // from the same clock: time() reads a coarse copy that can lag it across a second's edge.
+    const std::time_t before = RealtimeSeconds();
     const DateTime now = Clock::SystemNow();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = RealtimeSeconds();
     std::tm lo{}, hi{};
     localtime_r(&before, &lo);
     localtime_r(&after, &hi);
