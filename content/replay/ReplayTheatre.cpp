@@ -9,6 +9,7 @@
 #include "content/menu/MenuKit.h"
 #include "content/replay/Ghosts.h"
 #include "content/replay/RunRecorder.h"
+#include "content/replay/RunReplay.h"
 #include "level/LevelController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,34 +29,12 @@
 namespace dw {
 namespace {
 
-bool Shown(const Ref<SceneObject>& panel) { return panel && panel->activeSelf(); }
-
-// The advertisement's part of the run, where the live run had it (as `replay verify`).
-void ApplyAdEvent(const RunEvent& e) {
-    LevelController* level = LevelController::_instance.get();
-    if (!level) return;
-    switch (e.kind) {
-        case RunEvent::Kind::Watchable:
-            level->watchable = e.value != 0;
-            break;
-        case RunEvent::Kind::RewardedContinue:
-            if (level->player && !level->player->activeSelf()) level->ReturnToLastCheckPoint();
-            break;
-        case RunEvent::Kind::Skip:
-            if (!Shown(level->gameOverPanel)) level->Skip();
-            break;
-        default:
-            break;
-    }
-}
-
 void NoPointerTargets(SceneObject& o) {
     if (auto* g = o.GetComponent<ui::Graphic>()) g->raycastTarget = false;
     for (int i = 0; i < o.childCount(); ++i) NoPointerTargets(*o.GetChild(i));
 }
 
 }  // namespace
-
 ReplayTheatre::ReplayTheatre(Engine& engine, RunTables& tables, RunRecorder* recorder,
                              Ghosts* ghosts, Hooks hooks)
     : engine_(engine), tables_(tables), recorder_(recorder), ghosts_(ghosts),
@@ -230,7 +209,7 @@ void ReplayTheatre::PlayFrame() {
     for (; screen_ < run.screens.size() && run.screens[screen_].frame <= f; ++screen_)
         recordedScreen_ = {run.screens[screen_].width, run.screens[screen_].height};
     for (; event_ < run.events.size() && run.events[event_].frame <= f; ++event_)
-        ApplyAdEvent(run.events[event_]);
+        ApplyRecordedAdEvent(run.events[event_]);
     // Pointers land on the same widgets in a window of another size.
     const Vec2 now = hooks_.screenSize ? hooks_.screenSize() : recordedScreen_;
     const float sx = now.x / recordedScreen_.x, sy = now.y / recordedScreen_.y;

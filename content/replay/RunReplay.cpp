@@ -22,9 +22,9 @@ namespace {
 
 bool Shown(const Ref<SceneObject>& panel) { return panel && panel->activeSelf(); }
 
-// The advertisement's part of the run, where the live run had it: the replay has no
-// advertising, so its effects come from the recording.
-void ApplyAdEvent(const RunEvent& e) {
+}  // namespace
+
+void ApplyRecordedAdEvent(const RunEvent& e) {
     LevelController* level = LevelController::_instance.get();
     if (!level) return;
     switch (e.kind) {
@@ -41,6 +41,8 @@ void ApplyAdEvent(const RunEvent& e) {
             break;
     }
 }
+
+namespace {
 
 std::string PoseJson(const CarPose& p) {
     std::string s = "[";
@@ -124,7 +126,7 @@ ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run) {
         for (; sc < run.screens.size() && run.screens[sc].frame <= f; ++sc)
             screen = {run.screens[sc].width, run.screens[sc].height};
         ui.SetScreenSize(screen);
-        for (; ev < run.events.size() && run.events[ev].frame <= f; ++ev) ApplyAdEvent(run.events[ev]);
+        for (; ev < run.events.size() && run.events[ev].frame <= f; ++ev) ApplyRecordedAdEvent(run.events[ev]);
         for (; in < run.inputs.size() && run.inputs[in].frame <= f; ++in)
             engine.input().Apply(run.inputs[in].change);
         engine.Frame(run.frameTimes[f]);

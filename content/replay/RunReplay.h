@@ -23,6 +23,10 @@ struct ReplayResult {
     std::string Json() const;
 };
 
+/// Applies the advertisement's part of a recorded run (watchable flag, rewarded continue,
+/// skip) to the running level, as the live run had it: a replay has no advertising.
+void ApplyRecordedAdEvent(const RunEvent& e);
+
 /// Plays `run` again. `assets` must outlive the call.
 ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run);
 
