@@ -42,7 +42,12 @@ void GhostCar::LateUpdate() {
         parts[i]->SetRotation(b.angle);
     }
     SceneObject* car = level->player.get();
-    if (gapText && car) gapText->SetText(label + GapText(car->position().x - pose->body[0].x));
+    if (!gapText || !car) return;
+    const std::string gap = GapText(car->position().x - pose->body[0].x);
+    if (player.empty())
+        gapText->SetText(gap);
+    else
+        gapText->SetText("Ghost: {} {}", {player, gap});
 }
 
 }  // namespace dw

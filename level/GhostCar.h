@@ -24,8 +24,9 @@ class GhostCar : public Behaviour {
     /// The pictures: chassis, rear wheel, front wheel (roots of their own).
     Ref<SceneObject> parts[3];
     Ref<ui::Text> gapText;
-    /// Put before the gap: "" for the player's own best, "Ghost: NAME " for another's.
-    std::string label;
+    /// Whose run it is: "" for the player's own best, the other player's name for an
+    /// imported one ("Ghost: NAME +3 m", the name shown as it was stored).
+    std::string player;
 
     void LateUpdate() override;
 

@@ -25,18 +25,18 @@ std::optional<std::pair<int, int>> MapOfScene(int buildIndex) {
 }
 
 void AddGhost(Engine& engine, Scene& scene, const ArtLibrary& art, const StoredRun& stored,
-              Color tint, const std::string& label, int row) {
+              Color tint, const std::string& player, int row) {
     DecodedRun decoded = DecodeRun(stored.replay);
     if (!decoded.run || decoded.run->poses.empty()) return;
     const int car = std::clamp(decoded.run->car, 0, kCarTemplateCount - 1);
     const auto parts = BuildGhostCar(scene, art, car, tint);
-    SceneObject& holder = scene.CreateObject(label.empty() ? "Ghost" : "OtherGhost");
+    SceneObject& holder = scene.CreateObject(player.empty() ? "Ghost" : "OtherGhost");
     auto& ghost = holder.AddComponent<GhostCar>();
     ghost.run = std::make_shared<const RunRecord>(std::move(*decoded.run));
     for (int i = 0; i < 3; ++i) ghost.parts[i] = *parts[i];
-    ghost.label = label;
+    ghost.player = player;
     if (SceneObject* hud = engine.FindPath("Canvas HUD")) {
-        ui::Text& gap = ui::MakeText(*hud, label.empty() ? "GhostGap" : "OtherGhostGap", "", 24.f,
+        ui::Text& gap = ui::MakeText(*hud, player.empty() ? "GhostGap" : "OtherGhostGap", "", 24.f,
                                      {{0.5f, 0.f}, {0.f, 90.f + 30.f * row}, {420.f, 28.f}},
                                      ui::TextAnchor::MiddleCenter, Color::White());
         gap.SetBold(true);
@@ -65,8 +65,7 @@ void Ghosts::OnSceneLoaded(Engine& engine, Scene& scene) {
         AddGhost(engine, scene, art_, *best, Color{1.f, 1.f, 1.f, 0.45f}, "", row++);
     if (auto other = tables_.Imported(key, difficulty))
         AddGhost(engine, scene, art_, *other, Color{0.55f, 0.8f, 1.f, 0.45f},
-                 "Ghost: " + (other->player.empty() ? std::string("?") : other->player) + " ",
-                 row++);
+                 other->player.empty() ? std::string("?") : other->player, row++);
 }
 
 }  // namespace dw

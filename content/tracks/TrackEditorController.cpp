@@ -38,6 +38,10 @@ void Show(const Ref<ui::Text>& t, const std::string& s) {
     if (t) t->SetText(s);
 }
 
+void Show(const Ref<ui::Text>& t, const std::string& form, std::vector<std::string> values) {
+    if (t) t->SetText(form, std::move(values));
+}
+
 // "Finishable: easy ✓ hard ✗ at 412 m" from a check's JSON line.
 std::string VerdictOf(const std::string& line) {
     const auto j = nlohmann::json::parse(line, nullptr, false);
@@ -224,6 +228,10 @@ void TrackEditorController::Status(const std::string& text) {
     Show(statusText, text);
 }
 
+void TrackEditorController::Status(const std::string& form, std::vector<std::string> values) {
+    Show(statusText, form, std::move(values));
+}
+
 std::filesystem::path TrackEditorController::TracksFolder() {
     return UserTracksFolder(engine().store().database());
 }
@@ -232,7 +240,7 @@ void TrackEditorController::TestDrive(Difficulty d) {
     if (!session || !session->editor) return;
     const MapDesign& design = session->editor->design();
     if (auto error = trackfile::Check(design, "track")) {
-        Status("Cannot drive it: " + error->field + ": " + error->what);
+        Status("Cannot drive it: {}: {}", {error->field, error->what});
         return;
     }
     session->design = design;
@@ -265,10 +273,10 @@ void TrackEditorController::Save(bool asNew) {
         file = folder / (name + ".json");
     }
     if (auto why = e.Save(file)) {
-        Status("Not saved: " + *why);
+        Status("Not saved: {}", {*why});
         return;
     }
-    Status("Saved " + file.filename().string());
+    Status("Saved {}", {file.filename().string()});
 }
 
 void TrackEditorController::Check() {

@@ -69,6 +69,8 @@ class TrackEditorController : public Behaviour {
 
   private:
     void Status(const std::string& text);
+    /// A status with details (a file, a field) put into the form's "{}" places untranslated.
+    void Status(const std::string& form, std::vector<std::string> values);
     std::filesystem::path TracksFolder();
     TrackSession::CheckPoll checking_;
     std::filesystem::path checkFile_;

@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Translator.h"
 #include "platform/store/Store.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutCheck.h"
@@ -74,6 +75,16 @@ class Editor : public ::testing::Test {
         SceneObject* o = engine->FindPath(path);
         auto* t = o ? o->GetComponent<ui::Text>() : nullptr;
         return t ? t->text() : "<no text at " + path + ">";
+    }
+    // What a German player reads at `path`: the form translated, its details as they are.
+    std::string GermanAt(const std::string& path) {
+        Translator::SetCatalogueFolders({DW_LOCALE_DIR});
+        Translator::Choose("de");
+        SceneObject* o = engine->FindPath(path);
+        auto* t = o ? o->GetComponent<ui::Text>() : nullptr;
+        std::string shown = t ? t->shownText() : "<no text at " + path + ">";
+        Translator::Choose("en");
+        return shown;
     }
     const MapDesign& design() { return session->editor->design(); }
     void Name(const std::string& name) {
@@ -163,12 +174,15 @@ TEST_F(Editor, SavesIntoTracksOrSaysWhyNot) {
     ASSERT_TRUE(Click("Canvas/SaveAs"));
     EXPECT_EQ(TextAt("Canvas/Status").rfind("Not saved: sections[", 0), 0u) << TextAt("Canvas/Status");
     EXPECT_NE(TextAt("Canvas/Status").find("passes 5000 m"), std::string::npos);
+    EXPECT_EQ(GermanAt("Canvas/Status").rfind("Nicht gespeichert: sections[", 0), 0u)
+        << GermanAt("Canvas/Status");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tracks" / "too long.json"));
 
     for (int i = 0; i < 12; ++i) ASSERT_TRUE(Click("Canvas/Delete"));
     Name("mine");
     ASSERT_TRUE(Click("Canvas/SaveAs"));
     EXPECT_EQ(TextAt("Canvas/Status"), "Saved mine.json");
+    EXPECT_EQ(GermanAt("Canvas/Status"), "mine.json gespeichert");
     const trackfile::Loaded saved = trackfile::Load(dir.path() / "tracks" / "mine.json");
     ASSERT_TRUE(saved.ok()) << saved.error.Text();
     EXPECT_EQ(trackfile::Write(*saved.design), trackfile::Write(design()));

@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Translator.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -109,6 +110,14 @@ TEST(Ghosts, AnImportedRunIsASecondGhostWithItsPlayersName) {
     level.Frames(5);
     const std::string text = other->GetComponent<GhostCar>()->gapText->text();
     EXPECT_EQ(text.rfind("Ghost: Mika ", 0), 0u) << text;
+
+    // In German only the caption is translated: the name stays as it was stored.
+    Translator::SetCatalogueFolders({DW_LOCALE_DIR});
+    Translator::Choose("de");
+    const std::string german = other->GetComponent<GhostCar>()->gapText->shownText();
+    Translator::Choose("en");
+    EXPECT_EQ(german.rfind("Geist: Mika ", 0), 0u) << german;
+    EXPECT_EQ(german.substr(german.size() - 2), " m") << german;
 }
 
 TEST(Ghosts, GapReadsInWholeMetresWithASign) {
