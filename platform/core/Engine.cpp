@@ -452,8 +452,17 @@ void Engine::Frame(float realDelta) {
     const std::vector<SceneObject*> destroyed = teardown_.Flush(time_.time);
     CompactLists();  // before the destroyed are freed: the lists still point at them
     if (!destroyed.empty()) {
-        if (active_) active_->RemoveDestroyed(destroyed);
-        persistent_->RemoveDestroyed(destroyed);
+        // Each one is sorted to its scene before any is freed: a freed object can no
+        // longer say which scene held it.
+        std::vector<SceneObject*> inActive, inPersistent;
+        for (SceneObject* o : destroyed) {
+            if (active_ && o->scene_ == active_.get())
+                inActive.push_back(o);
+            else if (o->scene_ == persistent_.get())
+                inPersistent.push_back(o);
+        }
+        if (!inActive.empty()) active_->RemoveDestroyed(inActive);
+        if (!inPersistent.empty()) persistent_->RemoveDestroyed(inPersistent);
     }
     if (pendingScene_) {
         SwitchScene(*pendingScene_);

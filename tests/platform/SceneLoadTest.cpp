@@ -139,5 +139,29 @@ TEST(SceneLoads, AnySequenceOfLoadsWithOrWithoutFramesIsSafe) {
     }
 }
 
+TEST(SceneLoads, ObjectsOfBothScenesDestroyedInOneFrameLeaveTheirOwnScenes) {
+    // The kept scene's list is tidied after the active one's objects are freed: each
+    // object has to be sorted to its scene before any goes.
+    SceneTable table;
+    table.Add("Menu", [](Scene& s) {
+        s.CreateObject("Kept");
+        s.CreateObject("Here");
+        s.CreateObject("Stays");
+    });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    SceneObject* kept = h.engine->Find("Kept");
+    ASSERT_NE(kept, nullptr);
+    h.engine->DontDestroyOnLoad(*kept);
+    h.Frames(1);
+    h.engine->Destroy(h.engine->Find("Here"));
+    h.engine->Destroy(kept);
+    h.Frames(1);
+    EXPECT_EQ(h.engine->Find("Here"), nullptr);
+    EXPECT_EQ(h.engine->Find("Kept"), nullptr);
+    EXPECT_NE(h.engine->Find("Stays"), nullptr);
+    h.Frames(1);
+}
+
 }  // namespace
 }  // namespace dw
