@@ -135,7 +135,9 @@ TEST(ReplayCommand, BadOrForeignFilesAreRefusedAndNothingIsStored) {
         Write(file, c.bytes);
         const Outcome v = Replay({.action = "verify", .file = file.string(), .dataDir = dir.path()});
         EXPECT_EQ(v.code, c.verifyCode) << c.name << ": " << v.err;
-        if (c.verifyCode == 1) EXPECT_NE(v.out.find("\"match\":false"), std::string::npos);
+        if (c.verifyCode == 1) {
+            EXPECT_NE(v.out.find("\"match\":false"), std::string::npos);
+        }
         const Outcome i = Replay({.action = "import", .file = file.string(), .dataDir = dir.path()});
         EXPECT_EQ(i.code, 2) << c.name;
         EXPECT_NE(i.err.find(c.error), std::string::npos) << c.name << ": " << i.err;

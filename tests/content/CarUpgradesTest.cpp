@@ -64,7 +64,9 @@ TEST(CarUpgrades, PricesRiseAndTwentyLevelsCostAboutTheCarAgain) {
         const int value = WorkshopCarValue(car);
         int all = 0;
         for (int l = 1; l <= 5; ++l) {
-            if (l > 1) EXPECT_GT(UpgradePrice(value, l), UpgradePrice(value, l - 1));
+            if (l > 1) {
+                EXPECT_GT(UpgradePrice(value, l), UpgradePrice(value, l - 1));
+            }
             all += 4 * UpgradePrice(value, l);
         }
         EXPECT_NEAR(all, value, value * 0.02) << "car " << car;

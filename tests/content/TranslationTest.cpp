@@ -52,16 +52,20 @@ TEST(GermanCatalogue, EveryTextOfEverySceneHasAGermanEntry) {
 TEST(GermanCatalogue, EveryListedTextIsTranslatedCompletelyAndOnPurpose) {
     const auto listed = test::ReadPo(DW_POT_FILE);
     ASSERT_GT(listed.size(), 50u);
-    for (const auto& e : listed)
-        if (test::HasLetters(e.english))
+    for (const auto& e : listed) {
+        if (test::HasLetters(e.english)) {
             EXPECT_TRUE(HasGerman(e.english)) << "not in de.po: \"" << e.english << "\"";
+        }
+    }
 
     for (const auto& e : test::ReadPo(std::string(DW_PO_DIR) + "/de.po")) {
         EXPECT_FALSE(e.fuzzy) << e.english;
         EXPECT_NE(e.translated, "") << e.english;
         EXPECT_TRUE(HasGerman(e.english)) << e.english;
         // A long text left in English is a forgotten translation, not a choice.
-        if (e.english.size() >= 20) EXPECT_NE(e.translated, e.english);
+        if (e.english.size() >= 20) {
+            EXPECT_NE(e.translated, e.english);
+        }
         EXPECT_EQ(Places(e.translated), Places(e.english)) << e.english;
         EXPECT_EQ(std::count(e.translated.begin(), e.translated.end(), '\n'),
                   std::count(e.english.begin(), e.english.end(), '\n'))

@@ -153,7 +153,6 @@ TEST(FrameOrder, SwitchingOnAndOffDuringAPassKeepsTheOrderTheyWereMadeIn) {
         return h.engine->activeScene().objects().at(name[0] - 'a')->GetComponent<Switcher>();
     };
     Switcher& a = *get("a");
-    Switcher& b = *get("b");
     Switcher& c = *get("c");
     Switcher& d = *get("d");
     h.Frames(1);

@@ -135,7 +135,9 @@ TEST(SceneLoads, AnySequenceOfLoadsWithOrWithoutFramesIsSafe) {
         for (const char* name : level ? std::vector<const char*>{"Ground", "Car"}
                                       : std::vector<const char*>{"Tidy"})
             EXPECT_NE(h.engine->Find(name), nullptr) << sequence << ": " << name;
-        if (!level) EXPECT_EQ(h.engine->Find("Scrap"), nullptr) << sequence;
+        if (!level) {
+            EXPECT_EQ(h.engine->Find("Scrap"), nullptr) << sequence;
+        }
     }
 }
 
