@@ -92,26 +92,8 @@ void ReplayTheatre::Start() {
     copy_->SetInt(keys::kDebugConsole, run.debugConsole);
     engine_.SetStore(copy_.get());
 
-    const RecordedClock& c = run.clock;
-    Engine::ClockState state;
-    state.time = {.timeScale = c.timeScale,
-                  .deltaTime = c.deltaTime,
-                  .unscaledDeltaTime = c.unscaledDeltaTime,
-                  .fixedDeltaTime = c.fixedDeltaTime,
-                  .time = c.time,
-                  .realtimeSinceStartup = c.realtimeSinceStartup,
-                  .fixedTime = c.fixedTime,
-                  .fixedAlpha = c.fixedAlpha,
-                  .frameCount = c.frameCount};
-    state.accumulator = c.accumulator;
-    engine_.RestoreClockState(state);
-    Input::Held held;
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) held.keys[k] = (run.heldKeys >> k) & 1u;
-    held.stickX = run.stickX;
-    held.stickY = run.stickY;
     engine_.input().EndFrame();
-    engine_.input().RestoreHeld(held);
-    shadow_ = held;
+    shadow_ = RestoreRecordedStart(engine_, run);
     engine_.LoadSceneNow(*engine_.sceneTable().IndexOf(run.sceneName));
     engine_.random().Seed(run.seed);
     frame_ = 0;
@@ -264,19 +246,20 @@ void ReplayTheatre::BuildBar() {
                                      ui::TextAnchor::MiddleCenter, Color::White());
     caption.SetBold(true);
     caption_ = caption;
-    struct Spec {
+    struct BarButton {
         const char* name;
         const char* caption;
         const char* colour;
     };
-    const Spec specs[] = {{"Pause", "II", "green"},  {"Half", "0.5x", "blue"},
-                          {"One", "1x", "blue"},     {"Two", "2x", "blue"},
-                          {"Four", "4x", "blue"},    {"Restart", "Restart", "orange"},
-                          {"Leave", "Leave", "red"}};
+    const BarButton barButtons[] = {{"Pause", "II", "green"},  {"Half", "0.5x", "blue"},
+                                    {"One", "1x", "blue"},     {"Two", "2x", "blue"},
+                                    {"Four", "4x", "blue"},    {"Restart", "Restart", "orange"},
+                                    {"Leave", "Leave", "red"}};
     const float w[] = {62.f, 74.f, 62.f, 62.f, 62.f, 118.f, 100.f};
     float x = 14.f;
     for (int i = 0; i < static_cast<int>(Button::Count); ++i) {
-        buttons_[i] = menu::TextButton(b, specs[i].name, specs[i].caption, specs[i].colour,
+        const BarButton& spot = barButtons[i];
+        buttons_[i] = menu::TextButton(b, spot.name, spot.caption, spot.colour,
                                        menu::At(x, 40.f, w[i], 56.f), 22.f);
         x += w[i] + 6.f;
     }

@@ -24,6 +24,28 @@ bool Shown(const Ref<SceneObject>& panel) { return panel && panel->activeSelf();
 
 }  // namespace
 
+Input::Held RestoreRecordedStart(Engine& engine, const RunRecord& run) {
+    const RecordedClock& c = run.clock;
+    Engine::ClockState state;
+    state.time = {.timeScale = c.timeScale,
+                  .deltaTime = c.deltaTime,
+                  .unscaledDeltaTime = c.unscaledDeltaTime,
+                  .fixedDeltaTime = c.fixedDeltaTime,
+                  .time = c.time,
+                  .realtimeSinceStartup = c.realtimeSinceStartup,
+                  .fixedTime = c.fixedTime,
+                  .fixedAlpha = c.fixedAlpha,
+                  .frameCount = c.frameCount};
+    state.accumulator = c.accumulator;
+    engine.RestoreClockState(state);
+    Input::Held held;
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) held.keys[k] = (run.heldKeys >> k) & 1u;
+    held.stickX = run.stickX;
+    held.stickY = run.stickY;
+    engine.input().RestoreHeld(held);
+    return held;
+}
+
 void ApplyRecordedAdEvent(const RunEvent& e) {
     LevelController* level = LevelController::_instance.get();
     if (!level) return;
@@ -99,24 +121,7 @@ ReplayResult ReplayRun(const GameAssets& assets, const RunRecord& run) {
     ReplayResult result;
     const auto scene = engine.sceneTable().IndexOf(run.sceneName);
     if (!scene) return result;
-    const RecordedClock& c = run.clock;
-    Engine::ClockState state;
-    state.time = {.timeScale = c.timeScale,
-                  .deltaTime = c.deltaTime,
-                  .unscaledDeltaTime = c.unscaledDeltaTime,
-                  .fixedDeltaTime = c.fixedDeltaTime,
-                  .time = c.time,
-                  .realtimeSinceStartup = c.realtimeSinceStartup,
-                  .fixedTime = c.fixedTime,
-                  .fixedAlpha = c.fixedAlpha,
-                  .frameCount = c.frameCount};
-    state.accumulator = c.accumulator;
-    engine.RestoreClockState(state);
-    Input::Held held;
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) held.keys[k] = (run.heldKeys >> k) & 1u;
-    held.stickX = run.stickX;
-    held.stickY = run.stickY;
-    engine.input().RestoreHeld(held);
+    RestoreRecordedStart(engine, run);
     engine.LoadSceneNow(*scene);
 
     const std::uint32_t frames =

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "platform/input/Input.h"
 #include "state/RunRecord.h"
 
 namespace dw {
 
+class Engine;
 struct GameAssets;
 
 struct ReplayResult {
@@ -22,6 +24,10 @@ struct ReplayResult {
     /// {"frames":N,"finished":true,"score":S,...,"match":true} on one line.
     std::string Json() const;
 };
+
+/// Puts the engine's clocks and the held keys and stick back as they were when `run`
+/// started; returns what is held.
+Input::Held RestoreRecordedStart(Engine& engine, const RunRecord& run);
 
 /// Applies the advertisement's part of a recorded run (watchable flag, rewarded continue,
 /// skip) to the running level, as the live run had it: a replay has no advertising.
