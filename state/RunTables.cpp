@@ -154,43 +154,45 @@ std::vector<StoredRun> RunTables::ReadRuns(Statement& st, const char* table) {
     return runs;
 }
 
-std::optional<StoredRun> RunTables::Best(const std::string& map, const std::string& difficulty) {
+std::optional<StoredRun> RunTables::OneRun(Sql sql, const char* table, const std::string& map,
+                                           const std::string& difficulty) {
     if (!ok_) return std::nullopt;
-    Statement st = db_.Prepare(
-        "SELECT map, difficulty, player, date, fingerprint, car, score, time, distance, replay"
-        " FROM best_runs WHERE map = ?1 AND difficulty = ?2");
+    Statement st = db_.Prepare(sql);
     st.Bind(1, map).Bind(2, difficulty);
-    auto runs = ReadRuns(st, "best_runs");
+    auto runs = ReadRuns(st, table);
     if (runs.empty()) return std::nullopt;
     return std::move(runs.front());
 }
 
-std::vector<StoredRun> RunTables::AllBest() {
+std::vector<StoredRun> RunTables::EveryRun(Sql sql, const char* table) {
     if (!ok_) return {};
-    Statement st = db_.Prepare(
-        "SELECT map, difficulty, player, date, fingerprint, car, score, time, distance, replay"
-        " FROM best_runs ORDER BY map, difficulty");
-    return ReadRuns(st, "best_runs");
+    Statement st = db_.Prepare(sql);
+    return ReadRuns(st, table);
+}
+
+std::optional<StoredRun> RunTables::Best(const std::string& map, const std::string& difficulty) {
+    return OneRun("SELECT map, difficulty, player, date, fingerprint, car, score, time, distance,"
+                  " replay FROM best_runs WHERE map = ?1 AND difficulty = ?2",
+                  "best_runs", map, difficulty);
+}
+
+std::vector<StoredRun> RunTables::AllBest() {
+    return EveryRun("SELECT map, difficulty, player, date, fingerprint, car, score, time, distance,"
+                    " replay FROM best_runs ORDER BY map, difficulty",
+                    "best_runs");
 }
 
 std::optional<StoredRun> RunTables::Imported(const std::string& map,
                                              const std::string& difficulty) {
-    if (!ok_) return std::nullopt;
-    Statement st = db_.Prepare(
-        "SELECT map, difficulty, player, date, fingerprint, car, score, time, distance, replay"
-        " FROM imported_runs WHERE map = ?1 AND difficulty = ?2");
-    st.Bind(1, map).Bind(2, difficulty);
-    auto runs = ReadRuns(st, "imported_runs");
-    if (runs.empty()) return std::nullopt;
-    return std::move(runs.front());
+    return OneRun("SELECT map, difficulty, player, date, fingerprint, car, score, time, distance,"
+                  " replay FROM imported_runs WHERE map = ?1 AND difficulty = ?2",
+                  "imported_runs", map, difficulty);
 }
 
 std::vector<StoredRun> RunTables::AllImported() {
-    if (!ok_) return {};
-    Statement st = db_.Prepare(
-        "SELECT map, difficulty, player, date, fingerprint, car, score, time, distance, replay"
-        " FROM imported_runs ORDER BY map, difficulty");
-    return ReadRuns(st, "imported_runs");
+    return EveryRun("SELECT map, difficulty, player, date, fingerprint, car, score, time, distance,"
+                    " replay FROM imported_runs ORDER BY map, difficulty",
+                    "imported_runs");
 }
 
 std::vector<HistoryRow> RunTables::History(const std::optional<std::string>& map, int limit) {

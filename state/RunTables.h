@@ -73,6 +73,9 @@ class RunTables {
 
   private:
     std::vector<StoredRun> ReadRuns(Statement& st, const char* table);
+    std::optional<StoredRun> OneRun(Sql sql, const char* table, const std::string& map,
+                                    const std::string& difficulty);
+    std::vector<StoredRun> EveryRun(Sql sql, const char* table);
 
     Database& db_;
     bool ok_ = false;
