@@ -8,6 +8,7 @@
 #include "content/cars/CarHandling.h"
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
+#include "level/LandingDetector.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -98,6 +99,31 @@ ParticleEffect& BoostFlame(SceneObject& o) {
     return fx;
 }
 
+// A puff thrown up and out at a tyre that came down hard.
+ParticleEffect& LandingDust(SceneObject& o) {
+    auto& fx = o.AddComponent<ParticleEffect>();
+    fx.playOnAwake = false;
+    fx.looping = false;
+    fx.duration = 0.05f;
+    fx.rate = 0.f;
+    fx.burst = 18;
+    fx.texture = "fx/dust";
+    fx.sortingOrder = kEffectOrder;
+    fx.lifetime = 0.6f;
+    fx.speed = 1.2f;
+    fx.speedJitter = 1.4f;
+    fx.direction = 90.f;
+    fx.spread = 150.f;
+    fx.emitBox = {0.25f, 0.02f};
+    fx.gravity = {0.f, -2.5f};
+    fx.startSize = 0.14f;
+    fx.endSize = 0.42f;
+    fx.startColor = Color{0.93f, 0.86f, 0.72f, 0.9f};
+    fx.endColor = Color{0.93f, 0.86f, 0.72f, 0.f};
+    fx.maxParticles = 24;
+    return fx;
+}
+
 }  // namespace
 
 SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
@@ -123,6 +149,9 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
 
     WheelJoint2D* joints[2] = {};
     ParticleEffect* dust[2] = {};
+    auto& landing = root.AddComponent<LandingDetector>();
+    landing.groundLayerMask = LayerMask::Of({layers::kGround, layers::kRocks});
+    Ref<ParticleEffect> landingDust[2];
     const Pt centres[2] = {look.rearWheel, look.frontWheel};
     const char* names[2] = {"RearWheel", "FrontWheel"};
     for (int i = 0; i < 2; ++i) {
@@ -130,8 +159,9 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
         SceneObject& wheel = Part(scene, root, names[i], at);
         auto& body = wheel.AddComponent<Rigidbody2D>(
             Rigidbody2DDef{.mass = h.wheelMass, .angularDamping = 0.05f});
-        wheel.AddComponent<CircleCollider2D>(look.wheelRadius,
-                                             Collider2DDef{.friction = h.wheelFriction});
+        landing.wheels[i] = body;
+        landing.tyres[i] = wheel.AddComponent<CircleCollider2D>(
+            look.wheelRadius, Collider2DDef{.friction = h.wheelFriction});
         wheel.AddComponent<SpriteRenderer>(ArtSprite(art, look.wheel), kWheelOrder);
         joints[i] = &root.AddComponent<WheelJoint2D>(WheelJoint2DDef{
             .connectedBody = body,
@@ -142,7 +172,12 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
         SceneObject& fx =
             Part(scene, root, std::string(names[i]) + "Dust", {at.x, at.y - look.wheelRadius});
         dust[i] = &WheelDust(fx);
+        landingDust[i] = LandingDust(fx);
     }
+    landing.AddListener([landingDust](const HardLanding&) {
+        for (const Ref<ParticleEffect>& puff : landingDust)
+            if (puff) puff->Play();
+    });
     car.wheelJoint2DBack = *joints[0];
     car.wheelJoint2DFront = *joints[1];
     car.backWheelParticle = *dust[0];

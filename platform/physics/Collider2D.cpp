@@ -209,6 +209,20 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     return false;
 }
 
+bool Collider2D::IsTouchingLayers(LayerMask mask) const {
+    if (!live()) return false;
+    for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+            continue;
+        const Collider2D* a = ColliderOf(c->GetFixtureA());
+        const Collider2D* b = ColliderOf(c->GetFixtureB());
+        const Collider2D* other = a == this ? b : b == this ? a : nullptr;
+        if (other && mask.Contains(other->layer())) return true;
+    }
+    return false;
+}
+
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (!live()) return false;
     const b2Vec2 p(worldPoint.x, worldPoint.y);

@@ -65,6 +65,9 @@ class Collider2D : public Component {
     /// True when Box2D reports a touching contact between the two colliders after the
     /// last step (for triggers: overlapping).
     bool IsTouching(const Collider2D& other) const;
+    /// True when a solid (non-trigger) collider on one of the mask's layers touches this
+    /// one after the last step. Walks only this collider's body's contacts.
+    bool IsTouchingLayers(LayerMask mask) const;
     /// Whether the world point lies inside one of this collider's shapes.
     bool OverlapPoint(Vec2 worldPoint) const;
     /// Rereads the object's layer. The layer is read when fixtures are made; call this
