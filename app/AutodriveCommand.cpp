@@ -25,6 +25,10 @@ int RunAutodriveCommand(const AutodriveArgs& args, std::ostream& out, std::ostre
         err << "--difficulty takes easy or hard\n";
         return 2;
     }
+    if (args.driver != "bot" && args.driver != "person" && args.driver != "up") {
+        err << "--driver takes bot, person or up\n";
+        return 2;
+    }
     if (!args.saveReplay.empty()) {
         const auto parent = std::filesystem::absolute(args.saveReplay).parent_path();
         std::error_code ec;
@@ -40,7 +44,10 @@ int RunAutodriveCommand(const AutodriveArgs& args, std::ostream& out, std::ostre
         .map = args.map,
         .difficulty = args.difficulty == "hard" ? Difficulty::Hard : Difficulty::Easy,
         .car = args.car,
-        .record = !args.saveReplay.empty()};
+        .record = !args.saveReplay.empty(),
+        .driver = args.driver == "person" ? Driver::Person
+                  : args.driver == "up"   ? Driver::HoldUp
+                                          : Driver::Bot};
     const AutodriveResult result = RunAutodrive(assets, *store, options);
     if (result.recording) {
         const std::string bytes = EncodeRun(*result.recording);

@@ -1,5 +1,6 @@
 #pragma once
-// `dunewhirl autodrive`: the driving bot plays one map headless and prints one JSON line.
+// `dunewhirl autodrive`: the driving bot, or a model of a keyboard person, plays one map
+// headless and prints one JSON line.
 
 #include <filesystem>
 #include <iosfwd>
@@ -16,6 +17,8 @@ struct AutodriveArgs {
     std::optional<std::filesystem::path> dataDir;
     /// Where to write the bot's run as a replay file; empty writes none.
     std::string saveReplay;
+    /// "bot" (the default), "person" (a keyboard person) or "up" (a person holding Up).
+    std::string driver = "bot";
 };
 
 /// Runs the bot; the JSON result goes to `out`. Returns the exit code: 0 when the run was

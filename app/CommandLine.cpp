@@ -140,6 +140,8 @@ int RunCommandLine(int argc, char** argv) {
     autodrive->add_option("--car", drive.car, "car index, 0 to 8");
     autodrive->add_option("--data-dir", driveDir, "folder of settings.db (default: in memory)");
     autodrive->add_option("--save-replay", drive.saveReplay, "write the run's replay file");
+    autodrive->add_option("--driver", drive.driver,
+                          "bot (default), person (a keyboard player) or up (Up held only)");
 
     CLI::App* replay = app.add_subcommand("replay", "stored runs and replay files");
     replay->require_subcommand(1);

@@ -6,6 +6,9 @@
 
 #include "content/GameScenes.h"
 #include "content/autodrive/DrivingBot.h"
+#include "content/autodrive/HoldUpPerson.h"
+#include "content/autodrive/KeyboardPerson.h"
+#include "content/autodrive/PersonDriver.h"
 #include "content/replay/RunRecorder.h"
 #include "content/tracks/TrackSession.h"
 #include "level/CoinController.h"
@@ -47,7 +50,16 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
     Engine engine(MakeGameScenes(assets, session),
                   EngineServices{.store = &store, .clock = &clock, .seeds = &seeds});
     ui::UiSystem ui(engine);
-    DrivingBot bot(engine, ui);
+    std::optional<DrivingBot> bot;
+    std::optional<PersonDriver> person;
+    if (o.driver == Driver::Bot)
+        bot.emplace(engine, ui);
+    else if (o.driver == Driver::Person)
+        person.emplace(engine, ui, std::make_unique<KeyboardPerson>());
+    else
+        person.emplace(engine, ui, std::make_unique<HoldUpPerson>());
+    const auto crashes = [&] { return bot ? bot->crashes() : person->crashes(); };
+    const auto finished = [&] { return bot ? bot->finished() : person->finished(); };
     std::optional<RunRecorder> recorder;
     if (o.record) recorder.emplace(engine, RunRecorder::Options{.screenSize = [&ui] { return ui.screenSize(); }});
     if (o.track)
@@ -59,9 +71,12 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
     AutodriveResult r{.map = o.map, .difficulty = o.difficulty, .car = o.car};
     constexpr float kFrame = 1.f / 60.f;
     float stalled = 0.f;
-    while (r.frames < o.maxFrames && bot.crashes() <= o.maxCrashes) {
-        bot.BeforeFrame(kFrame);
-        if (bot.finished()) break;
+    while (r.frames < o.maxFrames && crashes() <= o.maxCrashes) {
+        if (bot)
+            bot->BeforeFrame(kFrame);
+        else
+            person->BeforeFrame(kFrame);
+        if (finished()) break;
         engine.Frame(kFrame);
         ++r.frames;
         const LevelController* level = LevelController::_instance.get();
@@ -73,8 +88,8 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
             break;
         }
     }
-    r.finished = bot.finished();
-    r.crashes = bot.crashes();
+    r.finished = finished();
+    r.crashes = crashes();
     if (LevelController* level = LevelController::_instance.get()) {
         SceneObject& gc = level->gameObject();
         if (auto* score = gc.GetComponent<ScoreController>()) {

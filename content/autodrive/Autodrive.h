@@ -1,6 +1,7 @@
 #pragma once
 // A whole bot run of one map: the game's real level scene on a headless engine, played
-// by the driving bot until the finish, the frame limit or the crash limit.
+// by the driving bot (or by a model of a keyboard person) until the finish, the frame
+// limit or the crash limit.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace dw {
 
 class Store;
 struct GameAssets;
+
+/// Who plays: the driving bot, a keyboard person (PersonDriver with KeyboardPerson), or a
+/// person who holds nothing but Up.
+enum class Driver { Bot, Person, HoldUp };
 
 struct AutodriveOptions {
     int map = 1;
@@ -30,6 +35,7 @@ struct AutodriveOptions {
     float maxStall = 0.f;
     /// A track design to drive instead of map `map`, laid in the "UserTrack" scene.
     std::optional<MapDesign> track = std::nullopt;
+    Driver driver = Driver::Bot;
 };
 
 struct AutodriveResult {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
@@ -13,16 +12,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UiSystem.h"
 
 namespace dw {
 namespace {
-
-constexpr char kPanelsRoot[] = "Canvas Panels";
-constexpr char kPayGears[] = "Canvas Panels/WatchAdPanel/Window/PayGears";
-constexpr char kWatchAd[] = "Canvas Panels/WatchAdPanel/Window/WatchAd";
-constexpr char kRetry[] = "Canvas Panels/GameOverPanel/Window/Retry";
-constexpr char kMapFinish[] = "Canvas Panels/MapFinishPanel";
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.f, 360.f);
@@ -44,24 +36,6 @@ DrivingBot::Ground DrivingBot::GroundAt(float x, float aboveY) const {
     return {true, hit->point.y};
 }
 
-SceneObject* DrivingBot::Panels() const {
-    if (!panels_)
-        for (const auto& o : engine_.activeScene().objects())
-            if (!o->parent() && o->name == kPanelsRoot) {
-                panels_ = Ref<SceneObject>(*o);
-                break;
-            }
-    return panels_.get();
-}
-
-// `path` starts with the panel canvas's name.
-bool DrivingBot::PanelOpen(const char* path) const {
-    SceneObject* root = Panels();
-    if (!root || !root->activeSelf()) return false;
-    const SceneObject* hit = root->Find(std::string_view(path).substr(sizeof kPanelsRoot));
-    return hit && hit->activeInHierarchy();
-}
-
 void DrivingBot::Hold(int key, bool down) {
     if (held_[key] == down) return;
     held_[key] = down;
@@ -77,7 +51,7 @@ void DrivingBot::ReleaseAll() {
 }
 
 void DrivingBot::BeforeFrame(float dt) {
-    if (PanelOpen(kMapFinish)) {
+    if (panels_.MapFinished()) {
         finished_ = true;
         ReleaseAll();
         return;
@@ -90,7 +64,7 @@ void DrivingBot::BeforeFrame(float dt) {
         if (wasDriving_) ++crashes_;
         wasDriving_ = false;
         ReleaseAll();
-        AnswerPanels();
+        panels_.Answer();
         return;
     }
     if (!wasDriving_) {
@@ -101,17 +75,6 @@ void DrivingBot::BeforeFrame(float dt) {
     }
     wasDriving_ = true;
     Drive(*car, dt);
-}
-
-void DrivingBot::AnswerPanels() {
-    // A continue paid in gears, or a fresh run when no checkpoint was passed yet.
-    if (PanelOpen(kPayGears)) {
-        ui_.ClickAt(kPayGears);
-    } else if (PanelOpen(kWatchAd)) {
-        ui_.ClickAt(kWatchAd);
-    } else if (PanelOpen(kRetry)) {
-        ui_.ClickAt(kRetry);
-    }
 }
 
 void DrivingBot::Drive(SceneObject& car, float dt) {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/core/Object.h"
+#include "content/autodrive/RunPanels.h"
 #include "platform/input/Input.h"
 
 namespace dw {
@@ -21,7 +21,7 @@ class UiSystem;
 class DrivingBot {
   public:
     /// `engine` and `ui` must outlive the bot.
-    DrivingBot(Engine& engine, ui::UiSystem& ui) : engine_(engine), ui_(ui) {}
+    DrivingBot(Engine& engine, ui::UiSystem& ui) : engine_(engine), panels_(engine, ui) {}
 
     /// Call before each frame of `dt` seconds: presses and releases keys, or clicks a
     /// panel's control when one is open.
@@ -38,18 +38,12 @@ class DrivingBot {
         float y = 0.f;
     };
     Ground GroundAt(float x, float aboveY) const;
-    SceneObject* Panels() const;
-    bool PanelOpen(const char* path) const;
-    void AnswerPanels();
     void Drive(SceneObject& car, float dt);
     void Hold(int key, bool down);
     void ReleaseAll();
 
     Engine& engine_;
-    ui::UiSystem& ui_;
-    // The level's panel canvas, found once per level rather than by walking the scene
-    // between every two frames.
-    mutable Ref<SceneObject> panels_;
+    RunPanels panels_;
     bool wasDriving_ = false;
     bool finished_ = false;
     int crashes_ = 0;

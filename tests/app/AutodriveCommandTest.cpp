@@ -19,12 +19,14 @@ TEST(AutodriveCommand, RefusesArgumentsOutOfRange) {
         const char* difficulty;
         int car;
         const char* error;
+        const char* driver = "bot";
     };
     const Case cases[] = {
         {0, "easy", 0, "--map takes 1 to 8"},
         {9, "hard", 0, "--map takes 1 to 8"},
         {1, "easy", 9, "--car takes 0 to 8"},
         {1, "medium", 0, "--difficulty takes easy or hard"},
+        {1, "easy", 0, "--driver takes bot, person or up", "robot"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -32,6 +34,7 @@ TEST(AutodriveCommand, RefusesArgumentsOutOfRange) {
         args.map = c.map;
         args.difficulty = c.difficulty;
         args.car = c.car;
+        args.driver = c.driver;
         EXPECT_EQ(RunAutodriveCommand(args, out, err), 2);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
