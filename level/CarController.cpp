@@ -203,9 +203,17 @@ void CarController::FixedUpdate() {
         }
     }
     ApplyMotor();
+    DampSpin();
     if (carRigidbody2D)
         carRigidbody2D->AddTorque(-(rotation * rotationSpeed * engine().time().fixedDeltaTime),
                                   ForceMode2D::Force);
+}
+
+void CarController::DampSpin() {
+    if (!carRigidbody2D || tiltDamping <= 0.f) return;
+    if (restDamping_ < 0.f) restDamping_ = carRigidbody2D->angularDamping();
+    const bool steering = rotation != 0.f || !OnGround();
+    carRigidbody2D->SetAngularDamping(steering ? tiltDamping : restDamping_);
 }
 
 void CarController::ApplyMotor() {

@@ -35,6 +35,9 @@ class CarController : public Behaviour {
     float slowingSpeed = 0.f;
     /// Tilt torque factor.
     float rotationSpeed = 100.f;
+    /// The body's angular damping in the air and on the ground while tilting (0: the
+    /// body's own throughout). Without it a short tap spins a car on and on in a jump.
+    float tiltDamping = 0.f;
     /// The drive input was at full strength in the last frame.
     bool inGear = false;
     /// Touching the terrain with it is a crash.
@@ -129,7 +132,11 @@ class CarController : public Behaviour {
     void PassCheckpoint(SceneObject& checkpoint);
     void ReachPrizeNode(Collider2D& node);
 
+    void DampSpin();
+
     std::vector<SequenceHandle> boostDrains_;
+    // The body's own angular damping, kept while the wheels are down and no tilt is held.
+    float restDamping_ = -1.f;
 };
 
 }  // namespace dw

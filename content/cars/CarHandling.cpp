@@ -13,15 +13,15 @@ constexpr CarHandling kCars[kCarTemplateCount] = {
     // Top speeds on the ground run from 7.5 m/s (Buggy) to 11.5 m/s (Rocket); the motor's
     // top speed follows from each car's wheel size at the level's scale.
     // drive speed maxSpeed slowing rotation jump mass wheel Hz damping grip travel
-    {All, 20.f, 2300.f, 6.f, 1500.f, 45, 12.f, 1.0f, 3.8f, 0.75f, 1.1f, 0.25f},    // Buggy
-    {Rear, 22.f, 2450.f, 8.f, 1600.f, 50, 13.f, 1.1f, 4.0f, 0.7f, 1.05f, 0.25f},   // Jeep
-    {Rear, 24.f, 2800.f, 10.f, 1700.f, 50, 14.f, 1.1f, 4.2f, 0.7f, 1.0f, 0.22f},   // Pickup
-    {Rear, 30.f, 3650.f, 14.f, 1700.f, 45, 11.f, 0.9f, 5.0f, 0.6f, 1.0f, 0.18f},   // Sports
-    {All, 20.f, 1800.f, 8.f, 2400.f, 70, 16.f, 1.8f, 3.0f, 0.65f, 1.15f, 0.35f},   // Monster
-    {All, 28.f, 3650.f, 12.f, 1800.f, 50, 12.f, 1.0f, 4.5f, 0.7f, 1.1f, 0.25f},    // Rally
-    {All, 26.f, 3000.f, 12.f, 2000.f, 60, 13.f, 1.2f, 3.4f, 0.7f, 1.1f, 0.3f},     // Baja
-    {All, 24.f, 3200.f, 8.f, 2000.f, 55, 12.f, 1.0f, 3.6f, 0.75f, 1.2f, 0.28f},    // Rover
-    {Rear, 34.f, 4200.f, 16.f, 1900.f, 45, 10.f, 0.9f, 5.0f, 0.55f, 1.0f, 0.18f},  // Rocket
+    {All, 20.f, 2300.f, 6.f, 1000.f, 45, 12.f, 1.0f, 3.8f, 0.75f, 1.1f, 0.25f},    // Buggy
+    {Rear, 22.f, 2450.f, 8.f, 1200.f, 50, 13.f, 1.1f, 4.0f, 0.7f, 1.05f, 0.25f},   // Jeep
+    {Rear, 24.f, 2800.f, 10.f, 1200.f, 50, 14.f, 1.1f, 4.2f, 0.7f, 1.0f, 0.22f},   // Pickup
+    {Rear, 30.f, 3650.f, 14.f, 960.f, 45, 11.f, 0.9f, 5.0f, 0.6f, 1.0f, 0.18f},   // Sports
+    {All, 20.f, 1800.f, 8.f, 2400.f, 70, 16.f, 1.8f, 3.0f, 0.65f, 1.15f, 0.35f, 1.4f, 11.f},   // Monster
+    {All, 28.f, 3650.f, 12.f, 920.f, 50, 12.f, 1.0f, 4.5f, 0.7f, 1.1f, 0.25f},    // Rally
+    {All, 26.f, 3000.f, 12.f, 1150.f, 60, 13.f, 1.2f, 3.4f, 0.7f, 1.1f, 0.3f},     // Baja
+    {All, 24.f, 3200.f, 8.f, 1020.f, 55, 12.f, 1.0f, 3.6f, 0.75f, 1.2f, 0.28f},    // Rover
+    {Rear, 34.f, 4200.f, 16.f, 890.f, 45, 10.f, 0.9f, 5.0f, 0.55f, 1.0f, 0.18f},  // Rocket
 };
 
 }  // namespace

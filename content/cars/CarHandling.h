@@ -33,6 +33,9 @@ struct CarHandling {
     float suspensionTravel = 0.25f;
     /// How much quicker and faster the motor runs while boosting.
     float boostMotor = 1.4f;
+    /// Angular damping of the body in the air, and on the ground while a tilt key is
+    /// held, per second: a tilt turns the car at a steady rate and stops with the key.
+    float tiltDamping = 5.f;
 };
 
 inline constexpr int kCarTemplateCount = 9;

@@ -203,6 +203,7 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
     car.maxSpeed = h.maxSpeed;
     car.slowingSpeed = h.slowingSpeed;
     car.rotationSpeed = h.rotationSpeed;
+    car.tiltDamping = h.tiltDamping;
     car.jumpForce = h.jumpForce;
     car.boostCapacity = BoostCapacityOf(upgrades);
     car.boostMotor = h.boostMotor;
