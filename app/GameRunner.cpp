@@ -27,6 +27,7 @@
 #include "platform/sdk/notifications/NotificationBanner.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
+#include "state/StoredBindings.h"
 #include "platform/ui/UiSystem.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
@@ -107,6 +108,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
         err << "cannot open a window (no display?); use --headless to run without one\n";
         return 1;
     }
+    engine.input().SetBindings(ReadBindings(*store));
     engine.SetUrlOpener(&presentation->urls());
     engine.AddSystem(&notificationBanner);
     sdks.Attach(engine);

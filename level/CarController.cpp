@@ -113,7 +113,7 @@ void CarController::ConsoleWrite(const char* line) const {
 
 void CarController::Update() {
     if (go) ReadInputs();
-    if (engine().input().GetKeyDown(Key::Space)) jump = true;
+    if (engine().input().GetActionDown(Action::Jump)) jump = true;
     FadeEngine();
     TestCrash();
 }
@@ -145,8 +145,8 @@ void CarController::ReadInputs() {
     }
     if (const float h = input.GetAxisRaw("Horizontal"); h != 0.f) rotation = h;
 
-    if (input.GetKeyDown(Key::Q)) StartSpeedBoost();
-    if (input.GetKeyUp(Key::Q)) EndSpeedBoost();
+    if (input.GetActionDown(Action::Boost)) StartSpeedBoost();
+    if (input.GetActionUp(Action::Boost)) EndSpeedBoost();
 }
 
 void CarController::FadeEngine() {

@@ -8,7 +8,8 @@ namespace dw {
 
 void PauseKey::Update() {
     Input& in = engine().input();
-    if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::P)) return;
+    // Escape is the interface's back key and pauses whatever the bindings say.
+    if (!in.GetActionDown(Action::Pause) && !in.GetKeyDown(Key::Escape)) return;
     for (const Ref<SceneObject>& panel : otherPanels)
         if (panel && panel->activeInHierarchy()) return;
     const bool paused = pausePanel && pausePanel->activeInHierarchy();

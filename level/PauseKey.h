@@ -1,6 +1,7 @@
 #pragma once
-// Escape, P or the pad's Start pauses a run and the same key resumes it: it does what the
-// pause control and the panel's resume control do. While another of the level's panels
+// The pause action (Escape, P or the pad's Start unless rebound) pauses a run and the
+// same key resumes it; Escape, the back key, always does. It does what the pause control
+// and the panel's resume control do. While another of the level's panels
 // shows (crash, continue offer, finish) it does nothing.
 
 #include <vector>

@@ -16,8 +16,8 @@ void PedalLooks::Update() {
     show(reverse, v < 0.f);
     show(tiltBack, h < 0.f);
     show(tiltForward, h > 0.f);
-    show(jump, in.GetKey(Key::Space));
-    show(boost, in.GetKey(Key::Q));
+    show(jump, in.GetAction(Action::Jump));
+    show(boost, in.GetAction(Action::Boost));
 }
 
 }  // namespace dw

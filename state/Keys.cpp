@@ -25,6 +25,12 @@ std::string ChestTicks(int slot) {
 std::string WatchAd(int slot) {
     return fmt::format("Watch_Ad_{}", slot - 1);
 }
+std::string KeyBinding(std::string_view action) {
+    return fmt::format("KeyBinding{}", action);
+}
+std::string PadBinding(std::string_view action) {
+    return fmt::format("PadBinding{}", action);
+}
 std::string NotificationId(int channel, int n) {
     return fmt::format("channel-{}_notification-{}", channel, n);
 }

@@ -4,6 +4,7 @@
 // "FirstTimeChallange"). Keys composed from numbers are built by the functions below.
 
 #include <string>
+#include <string_view>
 
 namespace dw::keys {
 
@@ -76,6 +77,13 @@ inline constexpr char kGhostOn[] = "GhostOn";
 // Options of the desktop game.
 /// The language chosen in the settings ("en", "de"); absent or empty follows the system.
 inline constexpr char kLanguage[] = "Language";
+
+// Driving bindings, one key per action ("Gas", "Reverse", "TiltBack", "TiltForward",
+// "Jump", "Boost", "Pause"); absent reads as the default layout.
+/// "KeyBindingGas": the action's keys by SDL key name, joined by '|' ("Up|W"; "" none).
+std::string KeyBinding(std::string_view action);
+/// "PadBindingGas": the action's game-controller button by SDL's name ("dpup"; "" none).
+std::string PadBinding(std::string_view action);
 
 /// "mapHard3HighScore" / "mapEasy3HighScore"; `map` is the map number 1..8.
 std::string MapHighScore(bool hard, int map);

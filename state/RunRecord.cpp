@@ -234,6 +234,9 @@ std::string Body(const RunRecord& run) {
     w.U32(run.heldKeys);
     w.F32(run.stickX);
     w.F32(run.stickY);
+    w.U64(run.heldKeysHigh);
+    w.U32(run.heldPads);
+    w.Text(run.bindings);
 
     WriteFrameTimes(w, run.frameTimes);
     w.Var(run.inputs.size());
@@ -290,7 +293,7 @@ std::string Body(const RunRecord& run) {
     return std::move(w.bytes());
 }
 
-std::optional<RunRecord> ParseBody(const std::string& bytes) {
+std::optional<RunRecord> ParseBody(const std::string& bytes, int version) {
     Reader r(bytes);
     RunRecord run;
     run.fingerprint = r.Text();
@@ -320,6 +323,12 @@ std::optional<RunRecord> ParseBody(const std::string& bytes) {
     run.heldKeys = r.U32();
     run.stickX = r.F32();
     run.stickY = r.F32();
+    // Runs from before the bindings held no other key and drove with the defaults.
+    if (version >= 2) {
+        run.heldKeysHigh = r.U64();
+        run.heldPads = r.U32();
+        run.bindings = r.Text();
+    }
 
     run.frameTimes = ReadFrameTimes(r);
     std::size_t n = r.Count(12);
@@ -329,7 +338,7 @@ std::optional<RunRecord> ParseBody(const std::string& bytes) {
         frame += static_cast<std::uint32_t>(r.Var());
         in.frame = frame;
         const std::uint8_t kind = r.Byte();
-        if (kind > static_cast<std::uint8_t>(InputChange::Kind::Text)) return std::nullopt;
+        if (kind > static_cast<std::uint8_t>(InputChange::Kind::PadUp)) return std::nullopt;
         in.change.kind = static_cast<InputChange::Kind>(kind);
         in.change.code = r.Int();
         in.change.phase = r.Int();
@@ -461,7 +470,7 @@ DecodedRun DecodeRun(const std::string& bytes) {
     const int version = static_cast<std::uint8_t>(bytes[8]) | (static_cast<std::uint8_t>(bytes[9]) << 8);
     d.fingerprint = bytes.substr(10, kFingerprintSize);
     while (!d.fingerprint.empty() && d.fingerprint.back() == ' ') d.fingerprint.pop_back();
-    if (version != kReplayVersion) {
+    if (version != kReplayVersion && version != 1) {
         d.error = "format version " + std::to_string(version) + " is not supported";
         return d;
     }
@@ -498,7 +507,7 @@ DecodedRun DecodeRun(const std::string& bytes) {
         d.error = "damaged: the body does not inflate";
         return d;
     }
-    d.run = ParseBody(body);
+    d.run = ParseBody(body, version);
     if (!d.run) {
         d.error = "damaged: the body does not parse";
         return d;

@@ -103,9 +103,15 @@ struct RunRecord {
     int debugConsole = 0;
     std::uint64_t seed = 0;
     RecordedClock clock;
-    /// Held keys (one bit per Key) and stick when the level loaded.
+    /// Held keys (one bit per Key: the first 32 here, the others in heldKeysHigh), pad
+    /// buttons (one bit per PadButton) and stick when the level loaded.
     std::uint32_t heldKeys = 0;
     float stickX = 0.f, stickY = 0.f;
+    std::uint64_t heldKeysHigh = 0;
+    std::uint32_t heldPads = 0;
+    /// The keys and buttons the run was driven with (Bindings::Encode); empty is the
+    /// defaults (and every run recorded before there were bindings).
+    std::string bindings;
 
     /// Real frame time of each frame, from the first frame after the load.
     std::vector<float> frameTimes;
@@ -125,7 +131,7 @@ struct RunRecord {
 //
 // Bytes, little-endian:
 //   0  8  magic "DWREPLAY"
-//   8  2  format version (1)
+//   8  2  format version (2; version 1, without held pad buttons and bindings, is read)
 //  10 16  build fingerprint, ASCII hex
 //  26  4  length N of the payload
 //  30  4  CRC-32 of the payload
@@ -133,7 +139,7 @@ struct RunRecord {
 //         to 1/1024 m and 1/100 degree, stored as second differences per channel)
 
 inline constexpr char kReplayMagic[] = "DWREPLAY";
-inline constexpr int kReplayVersion = 1;
+inline constexpr int kReplayVersion = 2;
 
 /// The file's bytes for `run`.
 std::string EncodeRun(const RunRecord& run);

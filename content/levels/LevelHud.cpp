@@ -215,10 +215,11 @@ void BuildHud(LevelBuild& b, Color progressColor) {
     Console(hud);
 
     // The first seconds of a run name the controls of the keyboard or pad in use.
-    ui::Text& line = ui::MakeText(hud, "ControlsHint", ControlsHint::For(InputDevice::Keyboard),
+    ui::Text& line = ui::MakeText(hud, "ControlsHint", "",
                                   18.f, {{0.5f, 1.f}, {0.f, -30.f}, {600.f, 84.f}},
                                   ui::TextAnchor::MiddleCenter, Color::White());
     line.SetBold(true);
+    ControlsHint::Write(line, InputDevice::Keyboard, Bindings::Defaults());
     auto& hint = hud.AddComponent<ControlsHint>();
     hint.text = line;
     hint.showSeconds = 6.f;

@@ -67,6 +67,7 @@ bool ReplayTheatre::Begin(int map, int difficulty) {
     if (!watching()) {
         live_ = &engine_.store();
         liveClock_ = engine_.clockState();
+        liveBindings_ = engine_.input().bindings();
         watchedSeconds_ = 0.0;
     }
     run_ = std::make_unique<RunRecord>(std::move(*decoded.run));
@@ -114,6 +115,7 @@ void ReplayTheatre::Leave() {
     engine_.RestoreClockState(clock);
     engine_.input().EndFrame();
     engine_.input().RestoreHeld({});
+    engine_.input().SetBindings(liveBindings_);
     run_.reset();
     leave_ = false;
     if (recorder_) recorder_->SetEnabled(true);

@@ -87,6 +87,8 @@ class ReplayTheatre {
     std::unique_ptr<Store> copy_;
     Store* live_ = nullptr;
     Engine::ClockState liveClock_;
+    /// The player's own bindings, back in force when the watching ends.
+    Bindings liveBindings_;
     double watchedSeconds_ = 0.0;
     Input::Held shadow_;
     std::uint32_t frame_ = 0;

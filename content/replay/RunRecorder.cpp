@@ -85,8 +85,15 @@ void RunRecorder::Begin(Scene& scene) {
                  c.time.fixedDeltaTime, c.time.time, c.time.realtimeSinceStartup,
                  c.time.fixedTime, c.time.fixedAlpha, c.time.frameCount, c.accumulator};
     const Input::Held held = engine_.input().held();
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
-        if (held.keys[k]) run.heldKeys |= 1u << k;
+    for (int k = 0; k < kKeyCount; ++k) {
+        if (!held.keys[k]) continue;
+        if (k < 32) run.heldKeys |= 1u << k;
+        else run.heldKeysHigh |= std::uint64_t{1} << (k - 32);
+    }
+    for (int b = 0; b < kPadButtonCount; ++b)
+        if (held.pads[b]) run.heldPads |= 1u << b;
+    if (engine_.input().bindings() != Bindings::Defaults())
+        run.bindings = engine_.input().bindings().Encode();
     run.stickX = held.stickX;
     run.stickY = held.stickY;
     run_ = std::move(run);

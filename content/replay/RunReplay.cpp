@@ -24,6 +24,11 @@ bool Shown(const Ref<SceneObject>& panel) { return panel && panel->activeSelf();
 
 }  // namespace
 
+Bindings RecordedBindings(const RunRecord& run) {
+    if (run.bindings.empty()) return Bindings::Defaults();
+    return Bindings::Decode(run.bindings).value_or(Bindings::Defaults());
+}
+
 Input::Held RestoreRecordedStart(Engine& engine, const RunRecord& run) {
     const RecordedClock& c = run.clock;
     Engine::ClockState state;
@@ -39,9 +44,14 @@ Input::Held RestoreRecordedStart(Engine& engine, const RunRecord& run) {
     state.accumulator = c.accumulator;
     engine.RestoreClockState(state);
     Input::Held held;
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) held.keys[k] = (run.heldKeys >> k) & 1u;
+    static_assert(kKeyCount <= 96 && kPadButtonCount <= 32, "the record's held bits");
+    for (int k = 0; k < kKeyCount; ++k)
+        held.keys[k] = k < 32 ? (run.heldKeys >> k) & 1u : (run.heldKeysHigh >> (k - 32)) & 1u;
+    for (int b = 0; b < kPadButtonCount; ++b) held.pads[b] = (run.heldPads >> b) & 1u;
     held.stickX = run.stickX;
     held.stickY = run.stickY;
+    // The run's own keys drive its replay, whatever the player has bound since.
+    engine.input().SetBindings(RecordedBindings(run));
     engine.input().RestoreHeld(held);
     return held;
 }

@@ -28,6 +28,8 @@ struct ReplayResult {
 /// Puts the engine's clocks and the held keys and stick back as they were when `run`
 /// started; returns what is held.
 Input::Held RestoreRecordedStart(Engine& engine, const RunRecord& run);
+/// The bindings `run` was driven with (the defaults when it names none or they do not read).
+Bindings RecordedBindings(const RunRecord& run);
 
 /// Applies the advertisement's part of a recorded run (watchable flag, rewarded continue,
 /// skip) to the running level, as the live run had it: a replay has no advertising.

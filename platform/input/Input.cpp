@@ -5,31 +5,18 @@
 namespace dw {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kNames = {
-    "Unknown", "Up",     "Down",   "Left",      "Right", "W",   "A",  "S", "D",
-    "Space",   "Q",      "Escape", "Return",    "Backspace", "Tab", "F11", "P",
-    "Z",       "Y"};
-
 float Pair(bool plus, bool minus) { return (plus ? 1.f : 0.f) - (minus ? 1.f : 0.f); }
 
 }  // namespace
-
-Key KeyFromName(std::string_view name) {
-    for (int i = 1; i < static_cast<int>(Key::Count); ++i)
-        if (kNames[i] == name) return static_cast<Key>(i);
-    return Key::Unknown;
-}
-
-std::string_view KeyName(Key key) { return kNames[static_cast<int>(key)]; }
 
 float Input::GetAxisRaw(std::string_view axis) const {
     float keys = 0.f;
     float stick = 0.f;
     if (axis == "Horizontal") {
-        keys = Pair(GetKey(Key::Right) || GetKey(Key::D), GetKey(Key::Left) || GetKey(Key::A));
+        keys = Pair(GetAction(Action::TiltForward), GetAction(Action::TiltBack));
         stick = stickX_;
     } else if (axis == "Vertical") {
-        keys = Pair(GetKey(Key::Up) || GetKey(Key::W), GetKey(Key::Down) || GetKey(Key::S));
+        keys = Pair(GetAction(Action::Gas), GetAction(Action::Reverse));
         stick = stickY_;
     } else {
         return 0.f;
@@ -44,6 +31,7 @@ void Input::KeyDown(Key key) {
     if (!held_[Index(key)]) pressed_[Index(key)] = true;
     lastDevice_ = InputDevice::Keyboard;
     held_[Index(key)] = true;
+    UpdateActions(true);
 }
 
 void Input::KeyUp(Key key) {
@@ -51,6 +39,49 @@ void Input::KeyUp(Key key) {
     if (listener_) listener_({.kind = InputChange::Kind::KeyUp, .code = Index(key)});
     if (held_[Index(key)]) released_[Index(key)] = true;
     held_[Index(key)] = false;
+    UpdateActions(true);
+}
+
+void Input::PadDown(PadButton button) {
+    if (!PadOk(button)) return;
+    const int b = PadIndex(button);
+    if (listener_) listener_({.kind = InputChange::Kind::PadDown, .code = b});
+    if (!padHeld_[b]) padPressed_[b] = true;
+    lastDevice_ = InputDevice::Gamepad;
+    padHeld_[b] = true;
+    UpdateActions(true);
+}
+
+void Input::PadUp(PadButton button) {
+    if (!PadOk(button)) return;
+    const int b = PadIndex(button);
+    if (listener_) listener_({.kind = InputChange::Kind::PadUp, .code = b});
+    if (padHeld_[b]) padReleased_[b] = true;
+    padHeld_[b] = false;
+    UpdateActions(true);
+}
+
+void Input::SetBindings(const Bindings& bindings) {
+    bindings_ = bindings;
+    UpdateActions(true);
+}
+
+void Input::ConsumeKeyDown(Key key) {
+    pressed_[Index(key)] = false;
+    for (int a = 0; a < kActionCount; ++a)
+        if (bindings_.Binds(static_cast<Action>(a), key)) action_[a].pressed = false;
+}
+
+void Input::UpdateActions(bool edges) {
+    for (int a = 0; a < kActionCount; ++a) {
+        const ActionBinding& b = bindings_.of(static_cast<Action>(a));
+        bool held = PadOk(b.pad) && padHeld_[PadIndex(b.pad)];
+        for (Key k : b.keys) held = held || (k != Key::Unknown && held_[Index(k)]);
+        ActionState& s = action_[a];
+        if (edges && held && !s.held) s.pressed = true;
+        if (edges && !held && s.held) s.released = true;
+        s.held = held;
+    }
 }
 
 void Input::SetStick(float x, float y) {
@@ -62,6 +93,8 @@ void Input::SetStick(float x, float y) {
 void Input::ReleaseAll() {
     for (int i = 0; i < kKeys; ++i)
         if (held_[i]) KeyUp(static_cast<Key>(i));
+    for (int b = 0; b < kPadButtonCount; ++b)
+        if (padHeld_[b]) PadUp(static_cast<PadButton>(b));
     if (stickX_ != 0.f || stickY_ != 0.f) SetStick(0.f, 0.f);
 }
 
@@ -99,18 +132,30 @@ void Input::Apply(const InputChange& c) {
         case InputChange::Kind::Text:
             PushText(c.text);
             break;
+        case InputChange::Kind::PadDown:
+            if (c.code >= 0 && c.code < kPadButtonCount) PadDown(static_cast<PadButton>(c.code));
+            break;
+        case InputChange::Kind::PadUp:
+            if (c.code >= 0 && c.code < kPadButtonCount) PadUp(static_cast<PadButton>(c.code));
+            break;
     }
 }
 
 void Input::RestoreHeld(const Held& held) {
     held_ = held.keys;
+    padHeld_ = held.pads;
     stickX_ = held.stickX;
     stickY_ = held.stickY;
+    UpdateActions(false);
+    for (ActionState& a : action_) a.pressed = a.released = false;
 }
 
 void Input::EndFrame() {
     pressed_.fill(false);
     released_.fill(false);
+    padPressed_.fill(false);
+    padReleased_.fill(false);
+    for (ActionState& a : action_) a.pressed = a.released = false;
     pointers_.clear();
     text_.clear();
 }

@@ -8,9 +8,9 @@
 namespace dw {
 
 struct InputChange {
-    enum class Kind : std::uint8_t { KeyDown, KeyUp, Stick, Pointer, Text };
+    enum class Kind : std::uint8_t { KeyDown, KeyUp, Stick, Pointer, Text, PadDown, PadUp };
     Kind kind = Kind::KeyDown;
-    /// Key (KeyDown, KeyUp) or pointer id (Pointer).
+    /// Key (KeyDown, KeyUp), pad button (PadDown, PadUp) or pointer id (Pointer).
     int code = 0;
     /// PointerEvent::Phase (Pointer).
     int phase = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/SdlKeyTable.h"
 
 namespace dw {
 namespace {
@@ -23,47 +24,10 @@ SdlInput::~SdlInput() {
 }
 
 Key SdlInput::KeyFromScancode(int scancode) {
-    switch (scancode) {
-        case SDL_SCANCODE_UP:
-            return Key::Up;
-        case SDL_SCANCODE_DOWN:
-            return Key::Down;
-        case SDL_SCANCODE_LEFT:
-            return Key::Left;
-        case SDL_SCANCODE_RIGHT:
-            return Key::Right;
-        case SDL_SCANCODE_W:
-            return Key::W;
-        case SDL_SCANCODE_A:
-            return Key::A;
-        case SDL_SCANCODE_S:
-            return Key::S;
-        case SDL_SCANCODE_D:
-            return Key::D;
-        case SDL_SCANCODE_SPACE:
-            return Key::Space;
-        case SDL_SCANCODE_Q:
-            return Key::Q;
-        case SDL_SCANCODE_ESCAPE:
-            return Key::Escape;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            return Key::Return;
-        case SDL_SCANCODE_BACKSPACE:
-            return Key::Backspace;
-        case SDL_SCANCODE_TAB:
-            return Key::Tab;
-        case SDL_SCANCODE_F11:
-            return Key::F11;
-        case SDL_SCANCODE_P:
-            return Key::P;
-        case SDL_SCANCODE_Z:
-            return Key::Z;
-        case SDL_SCANCODE_Y:
-            return Key::Y;
-        default:
-            return Key::Unknown;
-    }
+    if (scancode == SDL_SCANCODE_KP_ENTER) return Key::Return;
+    for (const SdlKey& k : SdlKeys())
+        if (k.scancode == scancode) return k.key;
+    return Key::Unknown;
 }
 
 Key SdlInput::KeyFromButton(int button) {

@@ -43,7 +43,8 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeysAndAxes) {
     EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_KP_ENTER), Key::Return);
     EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_Z), Key::Z);
     EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_Y), Key::Y);
-    EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_X), Key::Unknown);
+    EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_X), Key::X);
+    EXPECT_EQ(SdlInput::KeyFromScancode(SDL_SCANCODE_F13), Key::Unknown);
     Feed(KeyEvent(SDL_SCANCODE_D, true));
     Feed(KeyEvent(SDL_SCANCODE_UP, true));
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.f);
