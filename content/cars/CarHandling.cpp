@@ -36,9 +36,13 @@ CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades) {
     const float tyres = static_cast<float>(upgrades[UpgradePart::Tyres]);
     const float springs = static_cast<float>(upgrades[UpgradePart::Suspension]);
     if (engine > 0.f) {
-        // A quicker motor gain lifts the front of the lighter cars off the ground.
-        h.speed = base.speed * (1.f + 0.03f * engine);
-        h.maxSpeed = std::min(kTopMotorSpeed, base.maxSpeed * (1.f + 0.06f * engine));
+        // The engine raises the top speed only. A quicker spin-up would lift the front of
+        // the tall cars: the Monster, which already rears 12° pulling away, went over on
+        // its back with 3% more and ended slower than a stock one. Each level adds the
+        // same step, small enough that level 5 still fits under the motor's bound.
+        const float step = std::min(kEngineTopSpeedStep * base.maxSpeed,
+                                    (kTopMotorSpeed - base.maxSpeed) / kTopUpgradeLevel);
+        h.maxSpeed = base.maxSpeed + std::max(0.f, step) * engine;
     }
     h.wheelFriction = base.wheelFriction + 0.12f * tyres;
     if (springs > 0.f) {

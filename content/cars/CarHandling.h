@@ -45,8 +45,11 @@ const CarHandling& HandlingOf(int index);
 
 /// The motor's top speed an engine upgrade may reach, below Box2D's quarter turn a step.
 inline constexpr float kTopMotorSpeed = 4400.f;
+/// What one engine level adds to the top motor speed, as a part of the car's own.
+inline constexpr float kEngineTopSpeedStep = 0.06f;
 /// `base` with the workshop's upgrades fitted; level 0 of every part leaves it as is.
-/// Engine: +3% motor gain and +6% top motor speed a level (at most kTopMotorSpeed);
+/// Engine: +6% top motor speed a level, less for the cars whose five levels would pass
+/// kTopMotorSpeed (an even share of what is left below it); the motor gain stays;
 /// tyres: +0.12 grip a level; suspension: +8% spring and +0.04 damping a level.
 CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades);
 /// What a full boost bar holds: 100 as built (5 s of boost), 20 more (one second) a

@@ -162,8 +162,8 @@ TEST(CarUpgrades, LevelZeroIsTheCarAsAuthoredAndEachLevelChangesItsPart) {
             CarUpgrades u;
             u.level.fill(l);
             const CarHandling up = Upgraded(base, u);
-            EXPECT_GT(up.speed, last.speed);
-            EXPECT_GE(up.maxSpeed, last.maxSpeed);
+            EXPECT_EQ(up.speed, base.speed) << "the engine leaves the spin-up as authored";
+            EXPECT_GT(up.maxSpeed, last.maxSpeed);
             EXPECT_LE(up.maxSpeed, kTopMotorSpeed);
             EXPECT_GT(up.wheelFriction, last.wheelFriction);
             EXPECT_GT(up.suspensionHz, last.suspensionHz);
@@ -203,16 +203,25 @@ TEST(CarUpgrades, TheBuiltCarCarriesItsStoredParts) {
     }
 }
 
-// Driven on real physics: every engine level raises the starter's top speed on flat
-// ground (7.4 m/s as built, about 0.45 m/s more a level).
-TEST(CarUpgrades, EngineLevelsRaiseTheStartersTopSpeed) {
-    float last = 0.f;
-    for (int l = 0; l <= 5; ++l) {
-        CarUpgrades u;
-        u[UpgradePart::Engine] = l;
-        const float top = DriveOnFlat(0, u, 8.f).topSpeed;
-        EXPECT_GT(top, last * 1.02f) << "engine level " << l;
-        last = top;
+// Driven on real physics: every engine level raises every car's top speed on flat
+// ground (m/s, levels 0 to 5):
+//   car 0  7.44  7.89  8.34  8.79  9.24  9.68     car 5 10.51 10.91 11.39 11.78 12.18 12.66
+//   car 1  8.28  8.79  9.23  9.74 10.25 10.68     car 6 11.05 11.71 12.37 13.03 13.69 14.26
+//   car 2  8.84  9.36  9.88 10.40 10.92 11.44     car 7 10.04 10.63 11.23 11.82 12.42 13.01
+//   car 3  9.95 10.35 10.75 11.15 11.55 11.96     car 8 11.45 11.54 11.63 11.81 11.90 12.00
+//   car 4  9.74 10.36 10.90 11.56 12.09 12.62
+// The last car's motor is close to the physics' bound from the start, so its levels add
+// least. The Monster (car 4) used to rear over on its back with any engine level.
+TEST(CarUpgrades, EveryEngineLevelRaisesEveryCarsTopSpeed) {
+    for (int car = 0; car < kCarTemplateCount; ++car) {
+        float last = 0.f;
+        for (int l = 0; l <= kTopUpgradeLevel; ++l) {
+            CarUpgrades u;
+            u[UpgradePart::Engine] = l;
+            const float top = DriveOnFlat(car, u, 8.f).topSpeed;
+            EXPECT_GT(top, last + 0.05f) << "car " << car << " engine level " << l;
+            last = top;
+        }
     }
 }
 
