@@ -7,6 +7,11 @@ namespace {
 
 using enum DriveWheels;
 
+// Tyre levels' ballast, wheel radii a level.
+constexpr float kAllWheelBallastDown = 0.4f;
+constexpr float kAllWheelBallastForward = 0.15f;
+constexpr float kRearBallastDown = 0.1f;
+
 // One row per car, in garage order. Heavier bodies shrug off the motor's reaction (a
 // light chassis with strong wheels flips); quick cars gain speed faster and brake harder.
 constexpr CarHandling kCars[kCarTemplateCount] = {
@@ -45,6 +50,15 @@ CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades) {
         h.maxSpeed = base.maxSpeed + std::max(0.f, step) * engine;
     }
     h.wheelFriction = base.wheelFriction + 0.12f * tyres;
+    // Climbs end with the car tipping back, not with the tyres slipping: grip alone gave
+    // no steadier climb. Heavier tyres put their weight low. A rear-driven car needs its
+    // weight over the rear tyres to climb, so only a car that drives all four gets it
+    // forward too.
+    if (tyres > 0.f) {
+        const bool allFour = base.drive == DriveWheels::All;
+        h.ballastUp = base.ballastUp - (allFour ? kAllWheelBallastDown : kRearBallastDown) * tyres;
+        h.ballastForward = base.ballastForward + (allFour ? kAllWheelBallastForward : 0.f) * tyres;
+    }
     if (springs > 0.f) {
         h.suspensionHz = base.suspensionHz * (1.f + 0.08f * springs);
         h.suspensionDamping = std::min(1.f, base.suspensionDamping + 0.04f * springs);

@@ -36,6 +36,10 @@ struct CarHandling {
     /// Angular damping of the body in the air, and on the ground while a tilt key is
     /// held, per second: a tilt turns the car at a steady rate and stops with the key.
     float tiltDamping = 5.f;
+    /// Where the tyres' weight moves the centre of mass from where the body's shape puts
+    /// it, in wheel radii (forward, up). Workshop tyres only; the authored cars have none.
+    float ballastForward = 0.f;
+    float ballastUp = 0.f;
 };
 
 inline constexpr int kCarTemplateCount = 9;
@@ -50,7 +54,8 @@ inline constexpr float kEngineTopSpeedStep = 0.06f;
 /// `base` with the workshop's upgrades fitted; level 0 of every part leaves it as is.
 /// Engine: +6% top motor speed a level, less for the cars whose five levels would pass
 /// kTopMotorSpeed (an even share of what is left below it); the motor gain stays;
-/// tyres: +0.12 grip a level; suspension: +8% spring and +0.04 damping a level.
+/// tyres: +0.12 grip a level, and the centre of mass lower (and, for cars that drive
+/// all four wheels, further forward) so that the car tips back later on a climb; suspension: +8% spring and +0.04 damping a level.
 CarHandling Upgraded(const CarHandling& base, const CarUpgrades& upgrades);
 /// What a full boost bar holds: 100 as built (5 s of boost), 20 more (one second) a
 /// tank level.

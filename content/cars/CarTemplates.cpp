@@ -134,7 +134,11 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
     SceneObject& root = scene.CreateObject("Car" + std::to_string(index));
     root.tag = "Player";
     root.layer = layers::kCar;
-    root.AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = h.mass, .angularDamping = 0.2f});
+    auto& chassisBody =
+        root.AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = h.mass, .angularDamping = 0.2f});
+    if (h.ballastForward != 0.f || h.ballastUp != 0.f)
+        chassisBody.SetCenterOfMassShift(
+            {h.ballastForward * look.wheelRadius, h.ballastUp * look.wheelRadius});
     std::vector<Vec2> chassis;
     for (Pt p : look.chassis) chassis.push_back(ToVec(p));
     root.AddComponent<PolygonCollider2D>(std::move(chassis), Collider2DDef{.friction = 0.3f});

@@ -160,7 +160,8 @@ void Rigidbody2D::DetachCollider(Collider2D& collider) {
 void Rigidbody2D::RefreshMass() {
     if (!body_) return;
     body_->ResetMassData();
-    if (def_.type == BodyType2D::Dynamic && (def_.mass > 0.f || hasCenterOverride_)) {
+    const bool shifted = centerShift_ != Vec2{};
+    if (def_.type == BodyType2D::Dynamic && (def_.mass > 0.f || hasCenterOverride_ || shifted)) {
         b2MassData md;
         body_->GetMassData(&md);
         // Box2D gives the inertia about the body origin; work about the centre of mass.
@@ -172,7 +173,12 @@ void Rigidbody2D::RefreshMass() {
                                 : 0.125f * def_.mass;
             md.mass = def_.mass;
         }
-        if (hasCenterOverride_) md.center = ToB2(centerOverride_);
+        if (hasCenterOverride_) {
+            md.center = ToB2(centerOverride_);
+        } else if (shifted) {
+            const Vec3 scale = gameObject().lossyScale();
+            md.center += b2Vec2(centerShift_.x * scale.x, centerShift_.y * scale.y);
+        }
         md.I = centreInertia + md.mass * b2Dot(md.center, md.center);
         body_->SetMassData(&md);
     }
@@ -322,6 +328,11 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 void Rigidbody2D::SetCenterOfMass(Vec2 local) {
     hasCenterOverride_ = true;
     centerOverride_ = local;
+    RefreshMass();
+}
+
+void Rigidbody2D::SetCenterOfMassShift(Vec2 shift) {
+    centerShift_ = shift;
     RefreshMass();
 }
 

@@ -83,6 +83,11 @@ class Rigidbody2D : public Component {
     /// Overrides the centre of mass (body frame) until ResetCenterOfMass.
     void SetCenterOfMass(Vec2 local);
     void ResetCenterOfMass();
+    /// Moves the centre of mass from where the shapes put it by `shift`, given in the
+    /// object's own frame so it follows the object's scale (a ballast low in a chassis).
+    /// Ignored while SetCenterOfMass overrides the centre.
+    void SetCenterOfMassShift(Vec2 shift);
+    Vec2 centerOfMassShift() const { return centerShift_; }
     /// Rotational inertia about the centre of mass (kg·m²).
     float inertia() const;
 
@@ -139,6 +144,7 @@ class Rigidbody2D : public Component {
     Pose2D current_;
     bool hasCenterOverride_ = false;
     Vec2 centerOverride_;
+    Vec2 centerShift_;
     std::uint32_t massVersion_ = 0;
     int depth_ = 0;
     bool active_ = false;

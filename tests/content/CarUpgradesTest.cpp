@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "EngineHarness.h"
 #include "LevelAssets.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/render/ParticleEffect.h"
@@ -240,6 +242,93 @@ TEST(CarUpgrades, BoostGainsGroundAndEachTankLevelAddsASecond) {
         const FlatRun run = DriveOnFlat(0, u, 12.f, true);
         EXPECT_NEAR(run.boostSeconds, 5.f + l, 0.6f) << "tank level " << l;
         EXPECT_NEAR(run.flameSeconds, run.boostSeconds, 0.05f) << "the flame goes out with the bar";
+    }
+}
+
+// Full gas from 3 m before the foot of a straight 12 m slope of `degrees`: held when the
+// car reaches the flat top without turning past 100°, within 15 s.
+bool ClimbHeld(int index, const CarUpgrades& u, int degrees) {
+    SceneTable table;
+    table.Add("Slope", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    WriteCarUpgrades(*h.store, index, u);
+    h.engine->LoadSceneNow(0);
+    Scene& scene = h.engine->activeScene();
+    SceneObject& ground = scene.CreateObject("Ground");
+    ground.layer = layers::kGround;
+    constexpr float kLength = 12.f;
+    const float rise = kLength * std::tan(static_cast<float>(degrees) * 3.14159265f / 180.f);
+    ground.AddComponent<PolygonCollider2D>(
+        std::vector<Vec2>{{-30.f, -5.f}, {-30.f, 0.f}, {0.f, 0.f}, {kLength, rise},
+                          {kLength + 30.f, rise}, {kLength + 30.f, -5.f}},
+        Collider2DDef{.friction = 1.f});
+    const ArtLibrary& art = test::LevelAssets().art;
+    SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, index),
+                                             {-3.f, CarRideHeight(art, index) + 0.02f, 0.f});
+    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
+    auto* c = car.GetComponent<CarController>();
+    c->SetEnabled(true);
+    h.Frames(30);
+    c->go = true;
+    c->gassClicked = true;
+    for (int f = 0; f < 15 * 60; ++f) {
+        h.Frames(1);
+        const float turned = std::remainder(car.rotation(), 360.f);
+        if (std::abs(turned) > 100.f) return false;
+        if (car.position().x > kLength + 1.f) return true;
+    }
+    return false;
+}
+
+int SteepestClimbHeld(int index, const CarUpgrades& u) {
+    int steepest = 0;
+    for (int degrees = 6; degrees <= 60; ++degrees)
+        if (ClimbHeld(index, u, degrees)) steepest = degrees;
+    return steepest;
+}
+
+// The steepest climb held (degrees) for tyre levels 0 to 5, on real physics:
+//   car 0 27 48 50 51 53 54   car 3 41 42 43 44 45 46   car 6 21 46 50 52 53 54
+//   car 1 32 35 41 44 48 48   car 4 11 13 22 52 53 55   car 7 49 50 51 53 54 55
+//   car 2 37 41 43 47 47 48   car 5 15 25 50 51 53 54   car 8 42 44 45 46 47 48
+// Grip alone gave none of this (the starter: 27 25 25 25 24 24): the cars tip back.
+TEST(CarUpgrades, EveryTyreLevelHoldsASteeperClimb) {
+    for (int car = 0; car < kCarTemplateCount; ++car) {
+        const int stock = SteepestClimbHeld(car, {});
+        int last = stock;
+        for (int l = 1; l <= kTopUpgradeLevel; ++l) {
+            CarUpgrades u;
+            u[UpgradePart::Tyres] = l;
+            const int held = SteepestClimbHeld(car, u);
+            EXPECT_GE(held, last) << "car " << car << " tyre level " << l;
+            EXPECT_GT(held, stock) << "car " << car << " tyre level " << l;
+            last = held;
+        }
+        EXPECT_GE(last, stock + 5) << "car " << car;
+    }
+}
+
+TEST(CarUpgrades, TyresPutTheirWeightLowAndLevelZeroLeavesTheBodyAsAuthored) {
+    SceneTable table;
+    table.Add("Garage", [](Scene&) {});
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    const ArtLibrary& art = test::LevelAssets().art;
+    for (int car : {0, 1, 4}) {
+        h.store->SetString(keys::CarUpgrades(car), "0|0|0|0");
+        SceneObject& stock = h.engine->Instantiate(MakeCarTemplate(art, car), {0.f, 5.f, 0.f});
+        h.store->SetString(keys::CarUpgrades(car), "0|3|0|0");
+        SceneObject& shod = h.engine->Instantiate(MakeCarTemplate(art, car), {0.f, 5.f, 0.f});
+        auto* a = stock.GetComponent<Rigidbody2D>();
+        auto* b = shod.GetComponent<Rigidbody2D>();
+        EXPECT_EQ(a->centerOfMassShift(), Vec2{}) << car;
+        EXPECT_LT(b->centerOfMass().y, a->centerOfMass().y) << car;
+        if (HandlingOf(car).drive == DriveWheels::All) {
+            EXPECT_GT(b->centerOfMass().x, a->centerOfMass().x) << car;
+        } else {
+            EXPECT_NEAR(b->centerOfMass().x, a->centerOfMass().x, 1e-5f) << car;
+        }
+        EXPECT_NEAR(b->mass(), a->mass(), 1e-4f) << "the body's weight is the car's";
     }
 }
 
