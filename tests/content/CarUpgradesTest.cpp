@@ -288,9 +288,9 @@ int SteepestClimbHeld(int index, const CarUpgrades& u) {
 }
 
 // The steepest climb held (degrees) for tyre levels 0 to 5, on real physics:
-//   car 0 27 48 50 51 53 54   car 3 41 42 43 44 45 46   car 6 21 46 50 52 53 54
-//   car 1 32 35 41 44 48 48   car 4 11 13 22 52 53 55   car 7 49 50 51 53 54 55
-//   car 2 37 41 43 47 47 48   car 5 15 25 50 51 53 54   car 8 42 44 45 46 47 48
+//   car 0 27 48 50 51 53 54   car 3 41 42 43 44 45 46   car 6 22 48 51 52 53 55
+//   car 1 32 35 41 46 48 48   car 4 12 13 23 52 53 55   car 7 49 50 51 53 54 55
+//   car 2 37 41 46 47 47 48   car 5 16 25 50 51 52 54   car 8 42 44 45 47 47 48
 // Grip alone gave none of this (the starter: 27 25 25 25 24 24): the cars tip back.
 TEST(CarUpgrades, EveryTyreLevelHoldsASteeperClimb) {
     for (int car = 0; car < kCarTemplateCount; ++car) {
