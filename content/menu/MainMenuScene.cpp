@@ -56,6 +56,8 @@ void AddBackKey(MenuBuild& b) {
                            "Overlay/rateUsPanel/Window/Back",
                            "Overlay/watchAdPanel/Window/Back",
                            "Canvas/LicencePanel/Window/Back",
+                           "Overlay/keyCapture/Box/Cancel",
+                           "Canvas/controlsPanel/Window/Back",
                            "Canvas/mapsPanel/Window/scrollWorld1/BackToWorlds",
                            "Canvas/mapsPanel/Window/scrollWorld2/BackToWorlds",
                            "Canvas/mapsPanel/Window/scrollWorld3/BackToWorlds",

@@ -38,6 +38,9 @@ void BuildMaps(MenuBuild& b);
 void BuildStats(MenuBuild& b);
 /// `settingsPanel` and the driver's licence card.
 void BuildSettings(MenuBuild& b);
+/// `controlsPanel`: the driving actions' keys and pad buttons, rebound there; the settings
+/// open it and its close control goes back to them. Returns the panel.
+SceneObject& BuildControls(MenuBuild& b);
 /// `oilShopPanel`, `shopPanel` with the free prizes, and `upgradesPanel`, the workshop of
 /// the chosen car.
 void BuildShops(MenuBuild& b);

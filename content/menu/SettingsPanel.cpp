@@ -1,5 +1,6 @@
-// Settings: sound, the two control schemes, the debug console switch, the driver's
-// licence and the maker's pages; and the licence card itself.
+// Settings: sound, the two control schemes and the way to the keys and pad buttons, the
+// debug console switch, the driver's licence and the maker's pages; and the licence card
+// itself.
 
 #include <string>
 
@@ -103,6 +104,21 @@ void BuildSettings(MenuBuild& b) {
         SchemeOption(b, schemes, "Buttons", "gamepad", "Buttons", 0.f, 2, m.checkButtons);
     m.joystick =
         SchemeOption(b, schemes, "Joysticks", "joystick", "Joysticks", 200.f, 1, m.checkJoystick);
+    // Under the caption: the keys and pad buttons that drive, in a panel of their own.
+    ui::Button& keys = menu::TextButton(*window, "Keys", "Keys and pad", "purple",
+                                        At(60.f, 318.f, 230.f, 72.f), 24.f);
+    const Ref<SceneObject> settings(panel);
+    const Ref<SceneObject> controls(BuildControls(b));
+    menu::OnClick(keys, m, [settings, controls](MenuManager& mm) {
+        mm.ClickAudioButton();
+        if (controls) controls->SetActive(true);
+        if (settings) settings->SetActive(false);
+    });
+    menu::OnClick(*controls->Find("Window/Back")->GetComponent<ui::Button>(), m,
+                  [settings, controls](MenuManager& mm) {
+                      mm.OnClickBack2(controls.get());
+                      if (settings) settings->SetActive(true);
+                  });
 
     Label(*window, "DebugCaption", "Debug console", 30.f, At(70.f, 440.f, 230.f, 60.f),
           ui::TextAnchor::MiddleLeft)
