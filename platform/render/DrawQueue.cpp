@@ -25,6 +25,8 @@ constexpr float kBlendShare = 0.3f;
 constexpr size_t kFlatParts = 8;
 constexpr float kSlab = 128.f;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// Occluders looked at for a neighbour when one is added.
+constexpr size_t kNeighbours = 24;
 
 bool Empty(const RectF& r) {
     return r.w <= 0.f || r.h <= 0.f;
@@ -48,11 +50,74 @@ bool SameClip(const std::optional<RectF>& a, const std::optional<RectF>& b) {
     return a.has_value() == b.has_value() && (!a || Same(*a, *b));
 }
 
-// The whole pixels inside `r`: a draw covering `r` sets every one of them.
+// The whole pixels inside `r`: a draw covering `r` sets every one of them, even moved by
+// up to half a pixel.
 RectF Inner(const RectF& r) {
     const float x0 = std::ceil(r.x), y0 = std::ceil(r.y);
     const float x1 = std::floor(r.x + r.w), y1 = std::floor(r.y + r.h);
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// The pixels whose centres lie inside `r` (by more than the rasteriser's rounding of
+// positions): a pixel is set when its centre falls inside a triangle, so a draw covering
+// `r` sets every one of them. Two draws meeting between pixel edges together set the
+// pixels along their seam, which Inner leaves to neither.
+RectF Centres(const RectF& r) {
+    constexpr float kMargin = 1.f / 64.f;
+    const float x0 = std::floor(r.x - 0.5f + kMargin) + 1.f;
+    const float y0 = std::floor(r.y - 0.5f + kMargin) + 1.f;
+    const float x1 = std::ceil(r.x + r.w - 0.5f - kMargin);
+    const float y1 = std::ceil(r.y + r.h - 0.5f - kMargin);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Two rectangles side by side (or one on the other) along one whole edge.
+bool Abut(const RectF& a, const RectF& b) {
+    constexpr float kTouch = 1e-4f;
+    auto near = [](float x, float y) { return std::fabs(x - y) <= kTouch; };
+    const bool rows = near(a.y, b.y) && near(a.y + a.h, b.y + b.h) &&
+                      (near(a.x + a.w, b.x) || near(b.x + b.w, a.x));
+    const bool columns = near(a.x, b.x) && near(a.x + a.w, b.x + b.w) &&
+                         (near(a.y + a.h, b.y) || near(b.y + b.h, a.y));
+    return rows || columns;
+}
+
+// Where two rectangles side by side with different heights meet: a column two pixels wide
+// about their shared edge, as high as both reach; empty when they do not meet so.
+RectF Seam(const RectF& a, const RectF& b) {
+    constexpr float kTouch = 1e-4f;
+    const RectF& left = a.x < b.x ? a : b;
+    const RectF& right = a.x < b.x ? b : a;
+    const float edge = right.x;
+    if (std::fabs(left.x + left.w - edge) > kTouch) return {};
+    const float y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (y1 <= y0) return {};
+    return {edge - 1.f, y0, 2.f, y1 - y0};
+}
+
+RectF Around(const RectF& a, const RectF& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// For a quad with two upright sides (a strip of ground under a sloping surface), the
+// rectangle between those sides that it covers from the lower of its top corners to the
+// higher of its bottom ones; empty for any other shape.
+RectF UprightSpan(const Vertex* v) {
+    // Corners 0-3 and 1-2 share an x, or 0-1 and 2-3 do.
+    int a0 = 0, a1 = 3, b0 = 1, b1 = 2;
+    if (v[0].position.x != v[3].position.x) {
+        a1 = 1;
+        b0 = 3;
+    }
+    const Vec2 pa = v[a0].position, qa = v[a1].position, pb = v[b0].position, qb = v[b1].position;
+    if (pa.x != qa.x || pb.x != qb.x || pa.x == pb.x) return {};
+    // Going round, the sides run the same way (the quad does not cross itself).
+    if ((pa.y < qa.y) == (qb.y < pb.y)) return {};
+    const float top = std::max(std::min(pa.y, qa.y), std::min(pb.y, qb.y));
+    const float bottom = std::min(std::max(pa.y, qa.y), std::max(pb.y, qb.y));
+    const float x0 = std::min(pa.x, pb.x), x1 = std::max(pa.x, pb.x);
+    return {x0, top, x1 - x0, std::max(0.f, bottom - top)};
 }
 
 }  // namespace
@@ -227,14 +292,16 @@ void DrawQueue::Slabs(const RectF& box, std::vector<RectF>& parts) {
     const float x1 = box.x + box.w;
     for (float s0 = box.x; s0 < x1;) {
         const float s1 = std::min(x1, (std::floor(s0 / kSlab) + 1.f) * kSlab);
-        float top = 1e30f, bottom = -1e30f;
+        float top = 1e30f, bottom = -1e30f, left = s1, right = s0;
         for (const RectF& r : parts)
             if (r.x < s1 && r.x + r.w > s0) {
                 top = std::min(top, r.y);
                 bottom = std::max(bottom, r.y + r.h);
+                left = std::min(left, std::max(s0, r.x));
+                right = std::max(right, std::min(s1, r.x + r.w));
             }
         if (bottom > top) {
-            RectF& last = slabs_.emplace_back(RectF{s0, top, s1 - s0, bottom - top});
+            RectF& last = slabs_.emplace_back(RectF{left, top, right - left, bottom - top});
             // Neighbours reaching as far join into one.
             if (slabs_.size() > 1) {
                 RectF& prev = slabs_[slabs_.size() - 2];
@@ -281,9 +348,16 @@ void DrawQueue::Cut(const Piece& p, const std::vector<RectF>& keep, std::vector<
     }
 }
 
-void DrawQueue::Occlude(const Options& options) {
-    // Back to front: each draw is checked against the opaque rectangles drawn after it.
+void DrawQueue::Occlude(Vec2 outputSize, const Options& options) {
+    // Back to front: each draw is checked against the opaque rectangles drawn after it,
+    // and what lies outside the output counts as hidden.
     occluders_.clear();
+    constexpr float kFar = 1e7f;
+    occluders_.push_back({-kFar, -kFar, 2.f * kFar, kFar});
+    occluders_.push_back({-kFar, outputSize.y, 2.f * kFar, kFar});
+    occluders_.push_back({-kFar, 0.f, kFar, outputSize.y});
+    occluders_.push_back({outputSize.x, 0.f, kFar, outputSize.y});
+    spans_.assign(occluders_.size(), RectF{});
     kept_.clear();
     for (size_t i = pieces_.size(); i-- > 0;) {
         const Piece p = pieces_[i];
@@ -300,9 +374,41 @@ void DrawQueue::Occlude(const Options& options) {
         } else {
             kept_.push_back(p);
         }
-        if (p.opaque && p.rect) {
-            const RectF in = Inner(p.box);
-            if (!Empty(in)) occluders_.push_back(in);
+        if (p.opaque) {
+            // A rectangle drawn texel for pixel may yet move by up to half a pixel.
+            RectF in, span;
+            if (p.rect && TexelShift(p))
+                in = Inner(p.box);
+            else if (p.rect)
+                span = p.box;
+            else if (p.vertexCount == 4 && std::equal(indices_.begin() + p.firstIndex,
+                                                      indices_.begin() + p.firstIndex + 6, kQuad))
+                span = Intersect(UprightSpan(&vertices_[p.firstVertex]), p.box);
+            if (!Empty(span)) {
+                // Pieces meeting along an edge between pixel centres set the pixels along
+                // it between them: what they cover together counts. Neighbours are drawn
+                // close together, so only the last few are looked at.
+                for (size_t k = spans_.size(); k-- > 0 && k + kNeighbours >= spans_.size();) {
+                    if (Empty(spans_[k])) continue;
+                    if (Abut(spans_[k], span)) {
+                        span = Around(spans_[k], span);
+                        spans_.erase(spans_.begin() + k);
+                        occluders_.erase(occluders_.begin() + k);
+                        k = spans_.size();
+                    } else if (const RectF seam = Seam(spans_[k], span); !Empty(seam)) {
+                        const RectF joint = Centres(seam);
+                        if (!Empty(joint)) {
+                            occluders_.push_back(joint);
+                            spans_.push_back({});
+                        }
+                    }
+                }
+                in = Centres(span);
+            }
+            if (!Empty(in)) {
+                occluders_.push_back(in);
+                spans_.push_back(span);
+            }
         }
     }
     std::reverse(kept_.begin(), kept_.end());
@@ -610,7 +716,7 @@ DrawQueue::Fill DrawQueue::Measure(const Frame& frame, Vec2 outputSize) {
 }
 
 void DrawQueue::Resolve(Vec2 outputSize, const Options& options, Frame& out) {
-    Occlude(options);
+    Occlude(outputSize, options);
     if (options.join) Join();
     Emit(outputSize, options, out);
     clear_.reset();

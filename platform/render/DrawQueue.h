@@ -2,7 +2,10 @@
 // The draws of a frame, held back until it is shown, so that a device filling pixels in
 // software does less work for the same picture:
 // - parts hidden behind later opaque draws are left out (rectangles are cut, other shapes
-//   dropped when wholly hidden; a flat colour is cut only into a few upright slabs);
+//   dropped when wholly hidden; a flat colour is cut only into a few upright slabs); what
+//   hides is the pixels opaque rectangles and upright-sided quads (ground under a sloping
+//   surface) set, those along the seams where such draws meet included, and everything
+//   outside the output;
 // - draws with the same texture and state merge into one call, moved earlier past draws
 //   that do not overlap them; small neighbouring pieces of one picture draw as one;
 // - draws outside the output, and slivers that hold no pixel centre, are left out;
@@ -97,7 +100,7 @@ class DrawQueue {
     };
     void AddPiece(TextureId texture, const TextureInfo& info, const Vertex* v, int vertexCount,
                   const int* idx, int indexCount, bool opaqueTexture);
-    void Occlude(const Options& options);
+    void Occlude(Vec2 outputSize, const Options& options);
     void Join();
     /// Leaves out pieces that would set no pixel of the output.
     void DropInvisible(Vec2 outputSize);
@@ -131,6 +134,9 @@ class DrawQueue {
     };
     std::vector<Piece> kept_;
     std::vector<RectF> occluders_;
+    /// For each occluder, the area its draws cover when that is what it came from (empty
+    /// for the others), so draws meeting between pixel centres can hide what they share.
+    std::vector<RectF> spans_;
     std::vector<RectF> parts_;
     std::vector<RectF> slabs_;
     std::vector<Piece> joined_;

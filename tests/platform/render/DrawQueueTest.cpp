@@ -83,7 +83,10 @@ TEST_F(DrawQueueTest, ClearIsLeftOutOnlyWhenOpaqueDrawsCoverTheFrame) {
         float x, w;
         bool cleared;
     };
-    for (const Case& c : {Case{0, 200, false}, Case{0.5f, 199.5f, true}, Case{0, 199.6f, true}}) {
+    // A pixel is set when its centre is inside: x 0..199.6 sets the last column, 0.5..200
+    // (the first centre on its edge) may not set the first.
+    for (const Case& c : {Case{0, 200, false}, Case{0.5f, 199.5f, true}, Case{0, 199.4f, true},
+                          Case{0, 199.6f, false}, Case{0.4f, 199.6f, false}}) {
         queue.Clear(Color::Black());
         Quad({}, {}, c.x, 0, c.w, 100);  // flat colour, opaque
         Resolve();
@@ -231,7 +234,7 @@ TEST_F(DrawQueueTest, NeighbouringPiecesOfOneDrawBecomeOneWhenTheyTileItsRectang
                           b.coverage);
             area += 4 * (b.x1 - b.x0) * (b.y1 - b.y0);
         }
-        Resolve();
+        queue.Resolve({200.f, 160.f}, options, frame);  // the picture inside the output
         int quads = 0;
         float drawn = 0.f;
         for (const auto& batch : frame.batches) {
@@ -486,6 +489,90 @@ TEST(DrawQueueRaster, FrameMatchesTheDrawsInTheirOrder) {
                     worst =
                         std::max(worst, std::abs(int(plain.At(x, y, c)) - int(queued.At(x, y, c))));
         EXPECT_LE(worst, 1) << "scene " << scene;
+    }
+}
+
+// A level's back to front: a sky gradient over the whole output, hill bodies, then ground
+// in tile cells meeting between pixel edges, strips with upright sides under a sloping
+// surface (some running off the output), and sprites over it. The sky and hills are left out
+// under the ground, and the frame is still the one the draws in their order give.
+TEST(DrawQueueRaster, GroundCellsAndSlopedStripsHideTheSkyBehindThem) {
+    Image ground(8, 8), sprite(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            ground.Set(x, y, {uint8_t(120 + x * 9), uint8_t(70 + y * 7), 40, 255});
+            sprite.Set(x, y, {240, uint8_t(x * 30), 30, uint8_t(x < 2 ? 0 : 150)});
+        }
+    const std::vector<Image> textures = {ground, sprite};
+    const DrawQueue::TextureInfo infos[2] = {{{8, 8}, true}, {{8, 8}, false}};
+    const int w = 256, h = 48;
+    for (float shift : {0.f, 0.3f, 0.5f, 0.77f}) {
+        Raster plain(w, h, textures), queued(w, h, textures);
+        DrawQueue queue;
+        plain.Clear(Color::Black());
+        queue.Clear(Color::Black());
+        auto draw = [&](TextureId t, std::vector<Vertex> v) {
+            queue.Add(t, t ? infos[t.id - 1] : DrawQueue::TextureInfo{}, v, {0, 1, 2, 0, 2, 3},
+                      Coverage::Blended);
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            plain.Triangles(t, v.data(), idx, 6, true, false, std::nullopt);
+        };
+        auto box = [](float x0, float y0, float x1, float y1, Color top, Color bottom) {
+            return std::vector<Vertex>{{{x0, y0}, top, {0, 0}},
+                                       {{x1, y0}, top, {1, 0}},
+                                       {{x1, y1}, bottom, {1, 1}},
+                                       {{x0, y1}, bottom, {0, 1}}};
+        };
+        const Color skyTop{0.3f, 0.6f, 0.95f, 1}, skyFoot{0.85f, 0.93f, 1, 1};
+        draw({}, box(-5, -5, 262, 53, skyTop, skyFoot));
+        draw({}, box(-3 + shift, 26.4f, 30.2f, 60, {0.4f, 0.7f, 0.4f, 1}, {0.3f, 0.6f, 0.3f, 1}));
+        // The surface: y = 18 + 8 sin(x / 40), lowest (26) at x 63, no lower than 19 right of
+        // x 128; cells 10.3 wide from y 30.3 down, strips above.
+        auto surface = [](float x) { return 18.f + 8.f * std::sin(x / 40.f); };
+        const float cell = 10.3f;
+        for (int c = -1; c < 26; ++c) {
+            const float x0 = c * cell + shift, x1 = x0 + cell;
+            for (float y0 : {30.3f, 30.3f + cell, 30.3f + 2 * cell})
+                draw(TextureId{1}, box(x0, y0, x1, y0 + cell, Color::White(), Color::White()));
+            for (float a = x0; a < x1 - 1e-3f; a += cell / 3) {
+                const float b = a + cell / 3;
+                std::vector<Vertex> strip = box(a, 0, b, 30.3f, Color::White(), Color::White());
+                strip[0].position.y = surface(a);
+                strip[1].position.y = surface(b);
+                strip[0].uv.y = strip[1].uv.y = 0.1f;
+                draw(TextureId{1}, strip);
+            }
+        }
+        draw(TextureId{2}, box(12.2f, 8.7f, 30.f, 26.f, Color::White(), Color::White()));
+        DrawQueue::Frame frame;
+        queue.Resolve({float(w), float(h)}, {}, frame);
+        queued.Play(frame);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_NEAR(plain.At(x, y, ch), queued.At(x, y, ch), 1)
+                        << "shift " << shift << " at " << x << "," << y;
+        // Flat colour stays inside the output, reaches no lower than the ground cells, and
+        // down to the surface's lowest point in each of its two slabs rather than all down to
+        // the cells: 128 x 26 + 128 x 19 = 5,760 pixels against 256 x 30 = 7,680.
+        float flat = 0.f;
+        for (const auto& b : frame.batches) {
+            if (b.texture) continue;
+            for (int i = 0; i < b.indexCount; i += 3) {
+                Vec2 p[3];
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = frame.vertices[b.firstVertex + frame.indices[b.firstIndex + i + k]].position;
+                    EXPECT_GE(p[k].x, 0.f);
+                    EXPECT_LE(p[k].x, float(w));
+                    EXPECT_GE(p[k].y, 0.f);
+                    EXPECT_LE(p[k].y, 31.f) << "shift " << shift;
+                }
+                flat += std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
+                                  (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+            }
+        }
+        EXPECT_GT(flat, 5000.f) << "shift " << shift;
+        EXPECT_LT(flat, 6200.f) << "shift " << shift;
     }
 }
 
