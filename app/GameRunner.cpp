@@ -29,6 +29,7 @@
 #include "platform/store/Store.h"
 #include "state/StoredBindings.h"
 #include "platform/ui/UiSystem.h"
+#include "rewards/NotificationMessages.h"
 #include "state/DateText.h"
 #include "state/Keys.h"
 #include "state/RunRecord.h"
@@ -89,12 +90,15 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     StartLanguages(store->GetString(keys::kLanguage));
     StoredNotificationScheduler notifications(store->database());
     NotificationBanner notificationBanner(notifications, {"ui/banner", "app/icon"});
+    constexpr const char* kCrashNotice = N_("The last run crashed. Report: {}");
+    std::vector<std::string> bannerForms = NotificationForms();
+    bannerForms.emplace_back(kCrashNotice);
+    notificationBanner.SetForms(std::move(bannerForms));
     // A player who starts the game from the desktop never sees the console: the first
     // banner says where the last fault's report is.
     if (earlierCrash)
         notificationBanner.Post(
-            {"Dunewhirl", Translator::Compose(N_("The last run crashed. Report: {}"),
-                                              {earlierCrash->string()})});
+            {"Dunewhirl", FillForm(kCrashNotice, {earlierCrash->string()})});
     // Made before the engine and gone after it: the game's advertisements must not
     // outlive their provider.
     DesktopSdks sdks(build::kAdSettings, build::kSignInSettings);

@@ -1,5 +1,8 @@
 #pragma once
-// The texts of the four reminder series, in the order each list is built.
+// The texts of the four reminder series, in the order each list is built. Each text is
+// written from a form of the game's catalogue ("Hey {}, ..." with the player's name in its
+// place), so the banner can show it in the player's language while the schedule keeps
+// the English text.
 
 #include <string>
 #include <vector>
@@ -17,5 +20,8 @@ std::vector<std::string> MiniGameMessages();
 std::vector<std::string> ToolboxMessages();
 /// Seven first-time reminders, sent in this order.
 std::vector<std::string> FirstTimeMessages(const std::string& name);
+
+/// The forms of all four series, each "{}" a place for the player's name.
+std::vector<std::string> NotificationForms();
 
 }  // namespace dw

@@ -232,4 +232,32 @@ std::string FillForm(std::string_view form, const std::vector<std::string>& valu
     return out;
 }
 
+std::optional<std::vector<std::string>> FormValues(std::string_view form, std::string_view text) {
+    std::vector<std::string_view> literals;
+    for (std::size_t start = 0;;) {
+        const std::size_t place = form.find("{}", start);
+        literals.push_back(form.substr(start, place - start));
+        if (place == std::string_view::npos) break;
+        start = place + 2;
+    }
+    std::vector<std::string> values;
+    if (literals.size() == 1) {
+        if (text != form) return std::nullopt;
+        return values;
+    }
+    const std::string_view head = literals.front(), tail = literals.back();
+    if (text.size() < head.size() + tail.size() || !text.starts_with(head) || !text.ends_with(tail))
+        return std::nullopt;
+    const std::size_t end = text.size() - tail.size();
+    std::size_t at = head.size();
+    for (std::size_t k = 1; k + 1 < literals.size(); ++k) {
+        const std::size_t found = text.substr(0, end).find(literals[k], at);
+        if (found == std::string_view::npos) return std::nullopt;
+        values.emplace_back(text.substr(at, found - at));
+        at = found + literals[k].size();
+    }
+    values.emplace_back(text.substr(at, end - at));
+    return values;
+}
+
 }  // namespace dw

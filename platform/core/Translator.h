@@ -53,5 +53,8 @@ public:
 std::string NumberForm(std::string_view text, std::vector<std::string>& values);
 /// `form` with each "{}" replaced by the next value; a "{}" without a value stays.
 std::string FillForm(std::string_view form, const std::vector<std::string>& values);
+/// The values that fill `form` to make `text` (each the shortest that fits, the last one
+/// what is left), or nullopt when `text` is not written from `form`.
+std::optional<std::vector<std::string>> FormValues(std::string_view form, std::string_view text);
 
 }  // namespace dw

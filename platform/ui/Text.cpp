@@ -2,6 +2,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Translator.h"
 
+#include "platform/ui/Pictographs.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiDrawContext.h"
 
@@ -33,6 +34,10 @@ void Text::SetTranslatable(bool on) {
     Change(translatable_, on);
 }
 
+void Text::SetPictographsLeftOut(bool on) {
+    Change(pictographsLeftOut_, on);
+}
+
 const std::string& Text::shownText() const {
     const std::uint64_t generation = Translator::Generation();
     if (shownVersion_ != version_ || shownGeneration_ != generation) {
@@ -42,6 +47,7 @@ const std::string& Text::shownText() const {
             shown_ = Translator::Compose(form_, values_);
         else
             shown_ = Translator::Translate(text_);
+        if (pictographsLeftOut_) shown_ = WithoutPictographs(shown_);
         shownVersion_ = version_;
         shownGeneration_ = generation;
     }

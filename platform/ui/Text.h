@@ -45,6 +45,10 @@ class Text : public Graphic {
     /// debug console): they are shown as they are in every language.
     bool translatable() const { return translatable_; }
     void SetTranslatable(bool on);
+    /// On for texts written for a phone's tray (notifications): their emoji, which the
+    /// desktop font cannot draw, are left out of what is shown, in every language.
+    bool pictographsLeftOut() const { return pictographsLeftOut_; }
+    void SetPictographsLeftOut(bool on);
 
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -79,6 +83,7 @@ class Text : public Graphic {
     std::string form_;
     std::vector<std::string> values_;
     bool translatable_ = true;
+    bool pictographsLeftOut_ = false;
     mutable std::string shown_;
     mutable std::uint64_t shownVersion_ = 0;
     mutable std::uint64_t shownGeneration_ = 0;

@@ -36,6 +36,35 @@ TEST(NumberForm, TakesOutEveryNumberAndPutsItBack) {
     EXPECT_EQ(FillForm("{} of {}", {"1"}), "1 of {}");
 }
 
+TEST(FormValues, FindsTheValuesThatWroteATextFromItsForm) {
+    using Values = std::optional<std::vector<std::string>>;
+    const auto V = [](std::vector<std::string> v) { return Values(std::move(v)); };
+    const struct {
+        const char* form;
+        const char* text;
+        Values values;
+    } cases[] = {
+        {"Hey {}, your reward is ready.", "Hey Ana Lu, your reward is ready.", V({"Ana Lu"})},
+        {"{}, come back.", "Ana, come back.", V({"Ana"})},
+        {"Waiting for you{}. Just so you know!", "Waiting for youAna. Just so you know!",
+         V({"Ana"})},
+        // A name may hold the form's own words; the last value takes what is left.
+        {"Hi {}, go!", "Hi Ana, go, go!", V({"Ana, go"})},
+        {"{} of {}", "3 of 7", V({"3", "7"})},
+        {"Hey {}!", "Hey !", V({""})},
+        {"No places", "No places", V({})},
+        {"No places", "No places here", std::nullopt},
+        {"Hey {}, ready.", "Hello Ana, ready.", std::nullopt},
+        {"Hey {}, ready.", "Hey Ana, steady.", std::nullopt},
+        // The fixed words at both ends may not overlap.
+        {"ab{}ba", "aba", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormValues(c.form, c.text), c.values) << c.form << " / " << c.text;
+        if (c.values) EXPECT_EQ(FillForm(c.form, *c.values), c.text);
+    }
+}
+
 TEST(MessageCatalogue, ReadsTheBuildsCatalogueAndRefusesAnythingElse) {
     const std::string file = std::string(DW_LOCALE_DIR) + "/de/LC_MESSAGES/dunewhirl.mo";
     const auto catalogue = MessageCatalogue::Load(file);

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Translator.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,20 +18,22 @@ namespace {
 constexpr int kSortingOrder = 900;
 constexpr Color kInk = Color::Hex(0x2B2D42);
 
-// The desktop font has no emoji: pictographs beyond the first plane and the emoji
-// variation selector are left out of the banner (the schedule keeps the whole text).
-std::string Drawable(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        const std::string_view unit = text.substr(i, length);
-        if (length < 4 && unit != "\xEF\xB8\x8F") out += unit;
-        i += length;
+// The form `text` is written from, the one with the most fixed letters when several fit
+// (a name could make a short form fit a longer text).
+std::optional<std::pair<std::string, std::vector<std::string>>> FormOf(
+    const std::vector<std::string>& forms, const std::string& text) {
+    std::optional<std::pair<std::string, std::vector<std::string>>> best;
+    std::size_t bestFixed = 0;
+    for (const std::string& form : forms) {
+        auto values = FormValues(form, text);
+        if (!values) continue;
+        const std::size_t fixed = form.size() - 2 * values->size();
+        if (!best || fixed > bestFixed) {
+            best.emplace(form, std::move(*values));
+            bestFixed = fixed;
+        }
     }
-    const size_t first = out.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+    return best;
 }
 
 }  // namespace
@@ -53,10 +56,12 @@ void NotificationBanner::Build(Engine& engine) {
                      ui::TextAnchor::MiddleLeft, kInk);
     title.SetBold(true);
     title.SetRichText(false);
+    title.SetPictographsLeftOut(true);
     ui::Text& text =
         ui::MakeText(banner, "Text", "", 22.f, {{0.f, 0.f}, {124.f, 48.f}, {630.f, 66.f}},
                      ui::TextAnchor::UpperLeft, kInk);
     text.SetRichText(false);
+    text.SetPictographsLeftOut(true);
     root.SetActive(false);
     root_ = Ref<SceneObject>(&root);
     title_ = Ref<ui::Text>(&title);
@@ -66,8 +71,13 @@ void NotificationBanner::Build(Engine& engine) {
 void NotificationBanner::Show(const ScheduledNotification* n) {
     if (!root_) return;
     if (n) {
-        if (title_) title_->SetText(Drawable(n->notification.title));
-        if (text_) text_->SetText(Drawable(n->notification.text));
+        if (title_) title_->SetText(n->notification.title);
+        if (text_) {
+            if (auto form = FormOf(forms_, n->notification.text))
+                text_->SetText(std::move(form->first), std::move(form->second));
+            else
+                text_->SetText(n->notification.text);
+        }
     }
     root_->SetActive(n != nullptr);
 }

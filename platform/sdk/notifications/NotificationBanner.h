@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -43,6 +44,12 @@ class NotificationBanner : public FrameSystem {
     /// A notice of the game's own (not from the schedule), shown before anything waiting.
     void Post(Notification notice);
 
+    /// The forms of the game's catalogue its notifications are written from ("Hey {}, ...").
+    /// A notification stays English in the schedule and the log; the banner shows one
+    /// written from a form by that form in the player's language, the values (a name, a
+    /// path) as they are, and any other text translated whole.
+    void SetForms(std::vector<std::string> forms) { forms_ = std::move(forms); }
+
     /// The notification on show now, if any.
     const std::optional<ScheduledNotification>& showing() const { return showing_; }
     /// The banner's root object, made at the first frame; empty before.
@@ -54,6 +61,7 @@ class NotificationBanner : public FrameSystem {
 
     StoredNotificationScheduler* scheduler_;
     Look look_;
+    std::vector<std::string> forms_;
     std::deque<ScheduledNotification> waiting_;
     std::optional<ScheduledNotification> showing_;
     double shownAt_ = 0.0;

@@ -34,7 +34,7 @@ class NotificationBannerTest : public ::testing::Test {
     std::string Shown() {
         SceneObject* root = banner->root();
         if (!root || !root->activeSelf()) return "";
-        return root->Find("Banner/Text")->GetComponent<ui::Text>()->text();
+        return root->Find("Banner/Text")->GetComponent<ui::Text>()->shownText();
     }
 
     std::unique_ptr<test::EngineHarness> harness;
