@@ -10,11 +10,12 @@ void BackKey::Update() {
     const Input& in = engine().input();
     if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::Backspace)) return;
     if (loadingPanel && loadingPanel->activeInHierarchy()) return;
-    for (const Ref<ui::Button>& control : backControls) {
-        if (control && control->gameObject().activeInHierarchy() && control->IsInteractable()) {
+    for (const Exit& exit : exits) {
+        if (!exit.panel || !exit.panel->activeInHierarchy()) continue;
+        const Ref<ui::Button>& control = exit.control;
+        if (control && control->gameObject().activeInHierarchy() && control->IsInteractable())
             control->onClick.Invoke();
-            return;
-        }
+        return;
     }
     if (quitPrompt) quitPrompt->SetActive(true);
 }

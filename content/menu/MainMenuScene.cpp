@@ -11,6 +11,7 @@
 #include "menu/MenuController.h"
 #include "menu/MenuManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -50,35 +51,48 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
 }
 
 // The back key's order: the prompt, then cards and pages inside panels, then the panels.
+// Each panel with the control that closes it.
 void AddBackKey(MenuBuild& b) {
     auto& back = b.canvas.AddComponent<BackKey>();
-    const char* paths[] = {"Overlay/quitPrompt/Window/Stay",
-                           "Overlay/rateUsPanel/Window/Back",
-                           "Overlay/watchAdPanel/Window/Back",
-                           "Canvas/LicencePanel/Window/Back",
-                           "Overlay/keyCapture/Box/Cancel",
-                           "Canvas/controlsPanel/Window/Back",
-                           "Canvas/mapsPanel/Window/scrollWorld1/BackToWorlds",
-                           "Canvas/mapsPanel/Window/scrollWorld2/BackToWorlds",
-                           "Canvas/mapsPanel/Window/scrollWorld3/BackToWorlds",
-                           "Canvas/mapsPanel/Window/scrollWorld4/BackToWorlds",
-                           "Canvas/mapsPanel/Window/scrollWorld5/BackToWorlds",
-                           "Canvas/mapsPanel/Window/Back",
-                           "Canvas/vehiclesPanel/Window/Back",
-                           "Canvas/statsPanel/Window/Back",
-                           "Canvas/settingsPanel/Window/Back",
-                           "Canvas/oilShopPanel/Window/Back",
-                           "Canvas/shopPanel/Window/Back",
-                           "Canvas/upgradesPanel/Window/Back",
-                           "Canvas/day7Panel/Window/Back",
-                           "Canvas/daylySpin/Window/Back",
-                           "Canvas/roulette/Window/Back"};
-    for (const char* path : paths) {
-        const std::string p(path);
-        const std::string root = p.substr(0, p.find('/'));
-        SceneObject& top = root == "Overlay" ? b.overlay : b.canvas;
-        if (SceneObject* control = top.Find(p.substr(p.find('/') + 1)))
-            back.backControls.push_back(control->GetComponent<ui::Button>());
+    const struct {
+        const char* panel;
+        const char* control;
+    } exits[] = {
+        {"Overlay/quitPrompt", "Window/Stay"},
+        {"Overlay/rateUsPanel", "Window/Back"},
+        {"Overlay/watchAdPanel", "Window/Back"},
+        {"Canvas/RewardOverlay/ToolboxOpeningPanel", "Card/CollectButton"},
+        {"Canvas/RewardOverlay/ToolboxStartPanel", "Card/Close"},
+        {"Canvas/LicencePanel", "Window/Back"},
+        {"Overlay/keyCapture", "Box/Cancel"},
+        {"Canvas/controlsPanel", "Window/Back"},
+        {"Canvas/mapsPanel/Window/scrollWorld1", "BackToWorlds"},
+        {"Canvas/mapsPanel/Window/scrollWorld2", "BackToWorlds"},
+        {"Canvas/mapsPanel/Window/scrollWorld3", "BackToWorlds"},
+        {"Canvas/mapsPanel/Window/scrollWorld4", "BackToWorlds"},
+        {"Canvas/mapsPanel/Window/scrollWorld5", "BackToWorlds"},
+        {"Canvas/mapsPanel", "Window/Back"},
+        {"Canvas/vehiclesPanel", "Window/Back"},
+        {"Canvas/statsPanel", "Window/Back"},
+        {"Canvas/settingsPanel", "Window/Back"},
+        {"Canvas/oilShopPanel", "Window/Back"},
+        {"Canvas/shopPanel", "Window/Back"},
+        {"Canvas/upgradesPanel", "Window/Back"},
+        {"Canvas/day7Panel", "Window/Back"},
+        {"Canvas/daylySpin", "Window/Back"},
+        {"Canvas/roulette", "Window/Back"},
+    };
+    for (const auto& e : exits) {
+        const std::string p(e.panel);
+        SceneObject& top = p.rfind("Overlay/", 0) == 0 ? b.overlay : b.canvas;
+        SceneObject* panel = top.Find(p.substr(p.find('/') + 1));
+        SceneObject* control = panel ? panel->Find(e.control) : nullptr;
+        if (!control) {
+            Log::Error(std::string("Back key: no control ") + e.control + " in " + e.panel);
+            continue;
+        }
+        back.exits.push_back(
+            {Ref<SceneObject>(panel), Ref<ui::Button>(control->GetComponent<ui::Button>())});
     }
     back.loadingPanel = b.menu.loadingPanel;
     back.quitPrompt = b.overlay.Find("quitPrompt");
@@ -108,8 +122,8 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets, TrackSession* tracks)
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
     ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10, true);
-    MenuBuild b{scene, menu, sidePanels, canvas.gameObject(), overlay.gameObject(), tracks,
-                &assets};
+    MenuBuild b{scene,  menu,   sidePanels, canvas.gameObject(), overlay.gameObject(),
+                tracks, &assets};
     BuildHome(b);
     BuildGarage(b);
     BuildMaps(b);

@@ -14,6 +14,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -67,6 +68,73 @@ TEST(KeyboardPlay, BackKeysClosePanelsThenAskBeforeQuitting) {
     EXPECT_TRUE(f.engine().quitRequested());
 }
 
+// Every panel of the menu's layers, however it came to show, is closed by the back key
+// before the game asks about quitting.
+TEST(KeyboardPlay, TheBackKeyClosesEveryPanelBeforeItAsksToQuit) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.harness.Frames(30);
+    std::vector<SceneObject*> panels;
+    for (const char* layer : {"Canvas", "Overlay", "Canvas/RewardOverlay"})
+        for (SceneObject* child : f.Find(layer)->children())
+            if (!child->activeSelf() && child->name != "loadingPanel" &&
+                child->name != "quitPrompt")
+                panels.push_back(child);
+    EXPECT_GE(panels.size(), 15u);
+    for (SceneObject* panel : panels) {
+        const std::string path = panel->Path();
+        panel->SetActive(true);
+        f.harness.Frames(30);
+        Tap(f, Key::Escape);
+        f.harness.RunFor(2.0);
+        EXPECT_FALSE(f.Shown("Overlay/quitPrompt")) << path;
+        if (path == "Canvas/RewardOverlay/ToolboxOpeningPanel") {
+            // Shown without a toolbox opening, it has nothing to collect: the key waits.
+            EXPECT_TRUE(panel->activeSelf()) << path;
+            panel->SetActive(false);
+        } else {
+            EXPECT_FALSE(f.Shown(path)) << path;
+        }
+        // A panel's back control may lead to another (the licence back to the settings).
+        for (SceneObject* other : panels) other->SetActive(false);
+        f.Find("Overlay")->Find("quitPrompt")->SetActive(false);
+        f.harness.Frames(2);
+    }
+    Tap(f, Key::Escape);
+    EXPECT_TRUE(f.Shown("Overlay/quitPrompt"));
+}
+
+TEST(KeyboardPlay, TheBackKeyClosesTheToolboxPanelsAndCollectsAnOpenedToolbox) {
+    test::MenuFixture f;
+    f.LoadMenu();
+    f.store().SetInt(keys::Chest(1), 1);
+    f.LoadMenu();
+    const std::string slot = "Canvas/Home/ToolboxSlots/Slot1/Toolbox";
+    const std::string start = "Canvas/RewardOverlay/ToolboxStartPanel";
+    const std::string opening = "Canvas/RewardOverlay/ToolboxOpeningPanel";
+    ASSERT_TRUE(f.Click(slot));
+    ASSERT_TRUE(f.Shown(start));
+    Tap(f, Key::Escape);
+    EXPECT_FALSE(f.Shown(start));
+    EXPECT_FALSE(f.Shown("Overlay/quitPrompt"));
+
+    ASSERT_TRUE(f.Click(slot));
+    ASSERT_TRUE(f.Click(start + "/Card/StartButton"));
+    f.harness.clock.Advance(TimeSpan::FromHours(3));
+    f.harness.Frames(61);
+    ASSERT_TRUE(f.Click(slot));
+    f.harness.Frames(90);
+    ASSERT_TRUE(f.Shown(opening));
+    const int gears = f.store().GetInt(keys::kCurrentMoney);
+    Tap(f, Key::Backspace);  // collects, as the panel's button does
+    EXPECT_EQ(f.TextAt("Canvas/TopBar/Gears/Value"), std::to_string(gears));
+    Tap(f, Key::Backspace);  // while the panel closes the key waits
+    EXPECT_FALSE(f.Shown("Overlay/quitPrompt"));
+    f.harness.RunFor(2.0);
+    EXPECT_FALSE(f.Shown(opening));
+    EXPECT_FALSE(f.Shown("Overlay/quitPrompt"));
+}
+
 TEST(KeyboardPlay, EscapeOrPPausesAndResumesAndThePedalsFollowTheKeys) {
     test::MenuFixture f;
     f.LoadReturningMenu();
@@ -88,8 +156,8 @@ TEST(KeyboardPlay, EscapeOrPPausesAndResumesAndThePedalsFollowTheKeys) {
     struct Case {
         Key pause, resume;
     };
-    for (const Case& c : {Case{Key::Escape, Key::Escape}, Case{Key::P, Key::Escape},
-                          Case{Key::Escape, Key::P}}) {
+    for (const Case& c :
+         {Case{Key::Escape, Key::Escape}, Case{Key::P, Key::Escape}, Case{Key::Escape, Key::P}}) {
         Tap(f, c.pause);
         EXPECT_TRUE(f.Shown("Canvas Panels/PausePanel")) << KeyName(c.pause);
         EXPECT_EQ(f.engine().time().timeScale, 0.f);
