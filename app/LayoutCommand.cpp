@@ -1,18 +1,24 @@
 #include "app/LayoutCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
 
+#include <fmt/format.h>
+
 #include "app/Presentation.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
+#include "level/BackgroundLoop.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiSystem.h"
@@ -24,6 +30,56 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 // Long enough for panels to finish sliding and popping in.
 constexpr int kSettleFrames = 90;
+
+// A level's world background, which the interface check does not see: the backdrop
+// riding with the camera (its lowest-drawn picture) fills the view, and every row of
+// hills reaches both of its sides.
+void CheckBackgrounds(const Engine& engine, std::vector<ui::LayoutProblem>& problems) {
+    engine.ForEachObject([&](SceneObject& o) {
+        const auto* loop = o.GetComponent<BackgroundLoop>();
+        const auto* camera = o.GetComponent<Camera>();
+        if (!loop || !camera || !o.activeInHierarchy()) return;
+        const Bounds view = camera->view().visible();
+        // Half a pixel of slack: edges meet on pixel boundaries.
+        const float slack = camera->orthographicSize / static_cast<float>(camera->pixelHeight());
+        const auto report = [&](const SceneObject& what, const std::string& detail) {
+            problems.push_back({ui::LayoutProblem::Kind::Uncovered, what.Path(), {}, detail});
+        };
+        const SpriteRenderer* backdrop = nullptr;
+        for (const SceneObject* child : o.children())
+            if (const auto* r = child->GetComponent<SpriteRenderer>();
+                r && r->enabled() && child->activeInHierarchy() &&
+                (!backdrop || r->sortingOrder < backdrop->sortingOrder))
+                backdrop = r;
+        if (backdrop) {
+            const Bounds b = backdrop->bounds();
+            if (b.min().x > view.min().x + slack || b.max().x < view.max().x - slack ||
+                b.min().y > view.min().y + slack || b.max().y < view.max().y - slack)
+                report(backdrop->gameObject(), "does not fill the view");
+        }
+        for (const Ref<SceneObject>& layer : loop->layers) {
+            if (!layer) continue;
+            // The row's copies, left to right, must leave no gap across the view.
+            std::vector<std::pair<float, float>> spans;
+            for (const SceneObject* copy : layer->children())
+                if (const auto* r = copy->GetComponent<SpriteRenderer>(); r && r->enabled())
+                    spans.emplace_back(r->bounds().min().x, r->bounds().max().x);
+            std::sort(spans.begin(), spans.end());
+            float reached = view.min().x + slack, next = view.max().x;
+            for (const auto& [from, to] : spans) {
+                if (from > reached) {
+                    next = std::min(from, view.max().x);
+                    break;
+                }
+                reached = std::max(reached, to);
+            }
+            const auto share = [&](float x) { return 100.f * (x - view.min().x) / view.size.x; };
+            if (reached < view.max().x - slack)
+                report(*layer, fmt::format("the row leaves {:.0f} % to {:.0f} % of the view bare",
+                                           share(reached - slack), share(next)));
+        }
+    });
+}
 
 }  // namespace
 
@@ -47,8 +103,8 @@ LayoutSession::LayoutSession(const GameAssets& assets) : parts_(std::make_unique
     Parts& p = *parts_;
     p.clock.Set(*ParseDateText("06/15/2026 12:00:00"));
     p.seeds.Fix(1);
-    p.engine = std::make_unique<Engine>(
-        MakeGameScenes(assets), EngineServices{p.store.get(), &p.clock, &p.seeds});
+    p.engine = std::make_unique<Engine>(MakeGameScenes(assets),
+                                        EngineServices{p.store.get(), &p.clock, &p.seeds});
     p.presentation = Presentation::Create(*p.engine, assets, true);
     p.engine->SetUrlOpener(&p.presentation->urls());
 }
@@ -84,7 +140,9 @@ ui::LayoutReport LayoutSession::Check(Vec2 pixels) {
     Parts& p = *parts_;
     p.presentation->SetScreenSize(pixels);
     p.Frames(1);
-    return ui::CheckLayout(*p.engine, p.presentation->ui(), &p.text);
+    ui::LayoutReport report = ui::CheckLayout(*p.engine, p.presentation->ui(), &p.text);
+    CheckBackgrounds(*p.engine, report.problems);
+    return report;
 }
 
 bool LayoutSession::Show(const std::string& path) {
@@ -142,7 +200,8 @@ int RunLayoutCommand(const LayoutArgs& args, std::ostream& out, std::ostream& er
     for (const ui::WidgetBox& w : report.widgets)
         out << w.path << '\t' << int(std::lround(w.rect.x)) << '\t' << int(std::lround(w.rect.y))
             << '\t' << int(std::lround(w.rect.w)) << '\t' << int(std::lround(w.rect.h)) << '\n';
-    for (const ui::LayoutProblem& problem : report.problems) out << "problem\t" << problem.Line() << '\n';
+    for (const ui::LayoutProblem& problem : report.problems)
+        out << "problem\t" << problem.Line() << '\n';
     return report.problems.empty() ? 0 : 1;
 }
 

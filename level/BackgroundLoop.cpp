@@ -37,6 +37,14 @@ void MakeLastChild(SceneObject& parent, SceneObject& child) {
     child.SetParent(&parent);
 }
 
+// Half the camera's view in world units.
+Vec2 ViewHalf(const Camera& camera) {
+    const Vec3 at = camera.gameObject().position();
+    const Vec3 corner = camera.ScreenToWorldPoint(
+        {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()), at.z});
+    return {corner.x - at.x, corner.y - at.y};
+}
+
 float HalfWidth(const SceneObject& o) {
     const auto* r = o.GetComponent<SpriteRenderer>();
     return r ? r->bounds().extents().x : 0.f;
@@ -56,6 +64,9 @@ void BackgroundLoop::Start() {
             {static_cast<float>(mainCamera->pixelWidth()),
              static_cast<float>(mainCamera->pixelHeight()), gameObject().position().z});
         screenBounds = corner.xy();
+        viewHalf_ = ViewHalf(*mainCamera);
+        viewWidth_ = mainCamera->pixelWidth();
+        viewHeight_ = mainCamera->pixelHeight();
     }
     for (const Ref<SceneObject>& layer : layers)
         if (layer) LoadChildObjects(*layer);
@@ -68,24 +79,27 @@ void BackgroundLoop::LoadChildObjects(SceneObject& layer) {
     const float w = own->bounds().size.x;
     const int n = static_cast<int>(std::ceil(2.f * screenBounds.x / (w - choke)));
     const Vec3 at = layer.position();
-    for (int i = 0; i <= n; ++i) {
-        SceneObject& copy = scene().CreateObject(layer.name + std::to_string(i));
-        copy.tag = layer.tag;
-        copy.layer = layer.layer;
-        auto& r = copy.AddComponent<SpriteRenderer>(own->sprite, own->sortingOrder);
-        r.tint = own->tint;
-        r.flipX = own->flipX;
-        r.flipY = own->flipY;
-        copy.SetParent(&layer, false);
-        copy.SetPosition({(w - choke) * static_cast<float>(i), at.y, at.z});
-    }
+    for (int i = 0; i <= n; ++i)
+        AddCopy(layer, *own, i, {(w - choke) * static_cast<float>(i), at.y, at.z});
     // The copies draw the layer now.
     own->SetEnabled(false);
 }
 
-void BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
+void BackgroundLoop::AddCopy(SceneObject& layer, const SpriteRenderer& model, int index, Vec3 at) {
+    SceneObject& copy = scene().CreateObject(layer.name + std::to_string(index));
+    copy.tag = layer.tag;
+    copy.layer = layer.layer;
+    auto& r = copy.AddComponent<SpriteRenderer>(model.sprite, model.sortingOrder);
+    r.tint = model.tint;
+    r.flipX = model.flipX;
+    r.flipY = model.flipY;
+    copy.SetParent(&layer, false);
+    copy.SetPosition(at);
+}
+
+bool BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
     // Looked up in place each frame: the row's ends change as copies jump.
-    if (layer.children().empty()) return;
+    if (layer.children().empty()) return false;
     SceneObject& first = *layer.children().front();
     SceneObject& last = LastDescendant(layer);
     const float h = HalfWidth(last) - choke;
@@ -94,9 +108,48 @@ void BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
     if (x + screenBounds.x > lastAt.x + h) {
         MakeLastChild(layer, first);
         first.SetPosition({lastAt.x + 2.f * h, lastAt.y, lastAt.z});
-    } else if (x - screenBounds.x < firstAt.x - h) {
+        return true;
+    }
+    if (x - screenBounds.x < firstAt.x - h) {
         MakeFirstChild(layer, last);
         last.SetPosition({firstAt.x - 2.f * h, firstAt.y, firstAt.z});
+        return true;
+    }
+    return false;
+}
+
+void BackgroundLoop::FollowViewSize() {
+    if (!mainCamera ||
+        (mainCamera->pixelWidth() == viewWidth_ && mainCamera->pixelHeight() == viewHeight_))
+        return;
+    viewWidth_ = mainCamera->pixelWidth();
+    viewHeight_ = mainCamera->pixelHeight();
+    const Vec2 half = ViewHalf(*mainCamera);
+    // The bounds keep the camera's start position they were measured at and take the
+    // view's new half size.
+    screenBounds.x += half.x - viewHalf_.x;
+    screenBounds.y += half.y - viewHalf_.y;
+    viewHalf_ = half;
+    for (const Ref<SceneObject>& ref : layers) {
+        if (!ref || ref->children().empty()) continue;
+        SceneObject& layer = *ref;
+        const SceneObject& model = *layer.children().back();
+        const float h = HalfWidth(model) - choke;
+        if (h <= 0.f) continue;
+        // As many copies as the start-up lays out for this view, added at the right end.
+        const int wanted =
+            static_cast<int>(std::ceil(2.f * screenBounds.x / (2.f * (h + choke) - choke))) + 1;
+        for (int i = static_cast<int>(layer.children().size()); i < wanted; ++i) {
+            const SceneObject& last = *layer.children().back();
+            const auto* r = last.GetComponent<SpriteRenderer>();
+            if (!r) break;
+            const Vec3 at = last.position();
+            AddCopy(layer, *r, i, {at.x + 2.f * h, at.y, at.z});
+        }
+        // The row settles around the view at once rather than a copy a frame.
+        for (std::size_t moves = 0;
+             moves < layer.children().size() && RepositionChildObjects(layer); ++moves) {
+        }
     }
 }
 
@@ -106,6 +159,7 @@ void BackgroundLoop::Update() {
 }
 
 void BackgroundLoop::LateUpdate() {
+    FollowViewSize();
     const Vec3 me = gameObject().position();
     for (const Ref<SceneObject>& ref : layers) {
         if (!ref) continue;

@@ -13,6 +13,7 @@ namespace dw {
 
 class SceneObject;
 class Camera;
+class SpriteRenderer;
 
 class BackgroundLoop : public Behaviour {
   public:
@@ -33,12 +34,20 @@ class BackgroundLoop : public Behaviour {
 
     /// Builds the layer's row: ⌈2 × screenBounds.x / (w − choke)⌉ + 1 copies.
     void LoadChildObjects(SceneObject& layer);
-    /// Moves at most one copy from one end of the row to the other.
-    void RepositionChildObjects(SceneObject& layer);
+    /// Moves at most one copy from one end of the row to the other; true when one moved.
+    bool RepositionChildObjects(SceneObject& layer);
 
     /// The distance a critically damped smoothing (0.3 s) starting at rest covers toward a
     /// target `distance` away in one frame of `frameTime`.
     static float SmoothStep(float distance, float frameTime);
+
+  private:
+    // The view's half size when screenBounds was last set. A window resized during a
+    // level (full screen, a phone turned) widens what the rows must cover.
+    void FollowViewSize();
+    void AddCopy(SceneObject& layer, const SpriteRenderer& model, int index, Vec3 at);
+    Vec2 viewHalf_;
+    int viewWidth_ = 0, viewHeight_ = 0;
 };
 
 }  // namespace dw

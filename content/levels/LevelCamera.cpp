@@ -57,8 +57,9 @@ void BuildCamera(LevelBuild& b, int world, Vec2 at, Vec2 offset) {
     auto& loop = cameraObject.AddComponent<BackgroundLoop>();
     loop.choke = 0.05f;
 
-    // Sky and sun ride with the camera; the view is 16:9 or narrower.
-    const float viewH = kViewHalfHeight * 2.f * 1.1f, viewW = viewH * 16.f / 9.f * 1.25f;
+    // Sky and sun ride with the camera. The sky is a plain gradient, stretched to fill
+    // windows up to 4:1 (the widest monitors are 32:9).
+    const float viewH = kViewHalfHeight * 2.f * 1.1f, viewW = kViewHalfHeight * 2.f * 4.f;
     const Sprite sky = ArtSprite(art, theme.sky);
     SceneObject& skyObject = b.scene.CreateObject("Sky", &cameraObject);
     if (sky.valid()) skyObject.SetLocalScale({viewW / sky.size().x, viewH / sky.size().y, 1.f});

@@ -98,7 +98,7 @@ struct Reachable {
 }  // namespace
 
 std::string LayoutProblem::Line() const {
-    const char* kinds[] = {"outside", "overlap", "text-overflow"};
+    const char* kinds[] = {"outside", "overlap", "text-overflow", "uncovered"};
     std::string line = std::string(kinds[static_cast<int>(kind)]) + "\t" + path;
     if (!other.empty()) line += "\t" + other;
     if (!detail.empty()) line += "\t" + detail;

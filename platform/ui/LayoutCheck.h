@@ -26,7 +26,8 @@ struct WidgetBox {
 };
 
 struct LayoutProblem {
-    enum class Kind { Outside, Overlap, TextOverflow } kind;
+    /// Uncovered: a background that leaves part of the window bare.
+    enum class Kind { Outside, Overlap, TextOverflow, Uncovered } kind;
     std::string path;
     /// The other widget of an overlap.
     std::string other;

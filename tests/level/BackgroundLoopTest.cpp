@@ -75,6 +75,27 @@ TEST(BackgroundLoop, CopiesWrapAroundTheEndsOneAtATime) {
     ExpectRow(hills, {{"Hills3", -7.8f}, {"Hills0", 0.f}, {"Hills1", 7.9f}, {"Hills2", 15.8f}});
 }
 
+// A window made wider during a level (full screen, 20:9): the bounds take the wider view
+// and the row gets the copies the start-up would have laid out for it, around the view
+// at once.
+TEST(BackgroundLoop, AWiderWindowLengthensTheRowsToFillTheView) {
+    Background b;
+    auto* loop = b.camera->GetComponent<BackgroundLoop>();
+    b.camera->GetComponent<Camera>()->SetPixelSize(2400, 1080);  // 12.5 units right of it
+    b.h->Frames(1);
+    EXPECT_NEAR(loop->screenBounds.x, 12.5f, 1e-4f);
+    EXPECT_NEAR(loop->screenBounds.y, 5.625f, 1e-4f);
+    // ceil(25 / 7.9) + 1 = 5 copies, 7.8 apart from the row's ends, reaching past −12.5
+    // and 12.5 with their 4-unit half widths.
+    ExpectRow(b.h->engine->Find("Hills"), {{"Hills4", -15.6f},
+                                           {"Hills3", -7.8f},
+                                           {"Hills0", 0.f},
+                                           {"Hills1", 7.9f},
+                                           {"Hills2", 15.8f}});
+    b.h->Frames(3);
+    EXPECT_EQ(b.h->engine->Find("Hills")->childCount(), 5);
+}
+
 TEST(BackgroundLoop, FarLayersFollowTheCameraByDepthShareAndItsHeight) {
     Background b;
     SceneObject* sky = b.h->engine->Find("Sky");
