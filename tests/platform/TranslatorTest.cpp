@@ -61,7 +61,9 @@ TEST(FormValues, FindsTheValuesThatWroteATextFromItsForm) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormValues(c.form, c.text), c.values) << c.form << " / " << c.text;
-        if (c.values) EXPECT_EQ(FillForm(c.form, *c.values), c.text);
+        if (c.values) {
+            EXPECT_EQ(FillForm(c.form, *c.values), c.text);
+        }
     }
 }
 
