@@ -11,6 +11,7 @@
 #include "content/levels/TrackScenery.h"
 #include "content/menu/MenuKit.h"
 #include "content/tutorial/LicenceForm.h"
+#include "level/BoardCaption.h"
 #include "level/LevelController.h"
 #include "level/LevelTags.h"
 #include "level/TutorialController.h"
@@ -19,6 +20,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace dw {
 namespace {
@@ -53,6 +56,27 @@ void HintBoard(Scene& scene, const ChallengeGround& g, const std::string& name, 
     board.tag = "JoyDraw";
     board.SetPosition({x, g.SurfaceY(x) - 0.05f, 0.f});
     board.AddComponent<SpriteRenderer>(Sprite{}, kBoardOrder);
+}
+
+// The plate over a board that names its keys or pad buttons when those drive.
+void KeyPlate(Scene& scene, SceneObject& hud, const char* boardName, Action first, Action second) {
+    SceneObject* board = Named(scene, boardName);
+    if (!board) return;
+    ui::Image& plate = ui::MakeImage(hud, std::string(boardName) + "Keys",
+                                     menu::At(0.f, 0.f, 420.f, 110.f), {"ui/panel_dark"});
+    plate.raycastTarget = false;
+    ui::Text& text = ui::MakeText(plate.gameObject(), "Text", "", 24.f,
+                                  {{0.5f, 0.5f}, {0.f, 0.f}, {396.f, 96.f}},
+                                  ui::TextAnchor::MiddleCenter, Color::White());
+    text.SetBold(true);
+    plate.gameObject().SetActive(false);
+    auto& caption = board->AddComponent<BoardCaption>();
+    caption.board = *board;
+    caption.plate = plate.gameObject();
+    caption.text = text;
+    caption.first = first;
+    caption.second = second;
+    caption.lift = 1.3f;
 }
 
 }  // namespace
@@ -99,6 +123,10 @@ void BuildTutorialScene(Scene& scene, const GameAssets& assets) {
                 {kCameraLeadX, kCameraLeadY});
     BuildHud(b, ToColor(theme.progressBar));
     BuildPanels(b);
+    if (SceneObject* hud = Named(scene, "Canvas HUD")) {
+        KeyPlate(scene, *hud, "DriveHint", Action::Gas, Action::Reverse);
+        KeyPlate(scene, *hud, "TiltHint", Action::TiltBack, Action::TiltForward);
+    }
 
     auto& tutorial = b.gameController.AddComponent<TutorialController>();
     tutorial.btnS = {Board(art, "tutorial/buttons_drive", 0.1f),

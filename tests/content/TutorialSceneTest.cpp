@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
 
@@ -70,6 +71,34 @@ TEST(TutorialScene, HintBoardsShowTheChosenControls) {
             EXPECT_NEAR(look->bounds().size.x, 2.6f, 0.01f);
         }
     }
+}
+
+// Played from the keyboard or a pad, the board by the start names that device's keys or
+// buttons from the bindings in place of its picture of the touch pedals.
+TEST(TutorialScene, TheBoardNamesTheBoundKeysOrPadButtonsWhenThoseDrive) {
+    Tutorial t(2);
+    Bindings b = Bindings::Defaults();
+    b.SetKey(Action::Gas, 0, Key::G);
+    t.h.engine->input().SetBindings(b);
+    t.h.Frames(2);
+    SceneObject* board = t.h.engine->FindPath("DriveHint");
+    ASSERT_NE(board, nullptr);
+    auto* picture = board->GetComponent<SpriteRenderer>();
+    const auto plate = [&] { return t.h.engine->FindPath("Canvas HUD/DriveHintKeys/Text"); };
+    ASSERT_NE(plate(), nullptr) << "the keyboard is the device until another is used";
+    EXPECT_EQ(plate()->GetComponent<ui::Text>()->text(), "G/W gas\nDown/S reverse");
+    EXPECT_FALSE(picture->enabled());
+
+    t.h.engine->input().PadDown(PadButton::A);
+    t.h.Frames(1);
+    ASSERT_NE(plate(), nullptr);
+    EXPECT_EQ(plate()->GetComponent<ui::Text>()->text(), "\u2191 gas\n\u2193 reverse");
+
+    t.h.engine->input().PushPointer({0, PointerEvent::Phase::Down, 5.f, 700.f});
+    t.h.engine->input().PushPointer({0, PointerEvent::Phase::Up, 5.f, 700.f});
+    t.h.Frames(1);
+    EXPECT_EQ(plate(), nullptr);
+    EXPECT_TRUE(picture->enabled());
 }
 
 TEST(TutorialScene, ThePausePanelStartsTheTutorialOver) {
