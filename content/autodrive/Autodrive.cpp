@@ -26,9 +26,10 @@ namespace dw {
 std::string AutodriveResult::Json() const {
     return fmt::format(
         "{{\"map\":{},\"difficulty\":\"{}\",\"car\":{},\"finished\":{},\"time\":{:.2f},"
-        "\"distance\":{:.1f},\"score\":{},\"coins\":{},\"crashes\":{},\"frames\":{}}}",
+        "\"distance\":{:.1f},\"score\":{},\"coins\":{},\"crashes\":{},\"frames\":{},"
+        "\"gears\":{}}}",
         map, difficulty == Difficulty::Hard ? "hard" : "easy", car, finished ? "true" : "false",
-        time, distance, score, coins, crashes, frames);
+        time, distance, score, coins, crashes, frames, gears);
 }
 
 AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const AutodriveOptions& o) {
@@ -99,6 +100,7 @@ AutodriveResult RunAutodrive(const GameAssets& assets, Store& store, const Autod
         }
         if (auto* coins = gc.GetComponent<CoinController>()) r.coins = coins->coins;
     }
+    r.gears = store.GetInt(keys::kCurrentMoney) - o.gears;
     if (recorder) r.recording = recorder->Close();
     engine.Shutdown();
     return r;

@@ -53,6 +53,9 @@ struct AutodriveResult {
     int coins = 0;
     int crashes = 0;
     long long frames = 0;
+    /// What the run left in the gear balance against what it started with: coins, prizes
+    /// and the finish's pay, less the continues bought.
+    int gears = 0;
     /// The recording, when asked for.
     std::optional<RunRecord> recording;
 

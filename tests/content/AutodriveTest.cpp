@@ -26,6 +26,26 @@ TEST(Autodrive, FinishesAnEasyMapWithTheStarterCar) {
     EXPECT_GE(store->GetInt(keys::kCurrentMoney), 1000000 + r.coins);
 }
 
+// Copper Canyon's easy ledge asks for a jump: the keyboard person takes it, a player who
+// holds nothing but Up crashes there every time; on Meadow Run holding Up is enough.
+TEST(Autodrive, APersonClearsAnEasyLedgeThatHoldingUpAloneNeverDoes) {
+    auto store = Store::InMemory();
+    const AutodriveResult person = RunAutodrive(
+        test::LevelAssets(), *store,
+        {.map = 7, .difficulty = Difficulty::Easy, .driver = Driver::Person});
+    EXPECT_TRUE(person.finished);
+    EXPECT_LE(person.crashes, 1);
+    const AutodriveResult up = RunAutodrive(
+        test::LevelAssets(), *store,
+        {.map = 7, .difficulty = Difficulty::Easy, .maxCrashes = 4, .driver = Driver::HoldUp});
+    EXPECT_FALSE(up.finished);
+    EXPECT_LT(up.furthest, person.distance * 0.25f) << "it goes no further than the ledge";
+    const AutodriveResult meadow = RunAutodrive(
+        test::LevelAssets(), *store,
+        {.map = 1, .difficulty = Difficulty::Easy, .driver = Driver::HoldUp});
+    EXPECT_TRUE(meadow.finished);
+}
+
 TEST(Autodrive, JsonLineCarriesEveryField) {
     const AutodriveResult r{.map = 3,
                             .difficulty = Difficulty::Hard,
@@ -36,10 +56,12 @@ TEST(Autodrive, JsonLineCarriesEveryField) {
                             .score = 2400,
                             .coins = 31,
                             .crashes = 2,
-                            .frames = 4100};
+                            .frames = 4100,
+                            .gears = 1480};
     EXPECT_EQ(r.Json(),
               "{\"map\":3,\"difficulty\":\"hard\",\"car\":5,\"finished\":true,\"time\":61.26,"
-              "\"distance\":512.3,\"score\":2400,\"coins\":31,\"crashes\":2,\"frames\":4100}");
+              "\"distance\":512.3,\"score\":2400,\"coins\":31,\"crashes\":2,\"frames\":4100,"
+              "\"gears\":1480}");
 }
 
 }  // namespace
