@@ -22,6 +22,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/Display.h"
 #include "state/DateText.h"
 
 namespace dw {
@@ -107,12 +108,14 @@ LayoutSession::LayoutSession(const GameAssets& assets) : parts_(std::make_unique
                                         EngineServices{p.store.get(), &p.clock, &p.seeds});
     p.presentation = Presentation::Create(*p.engine, assets, true);
     p.engine->SetUrlOpener(&p.presentation->urls());
+    p.engine->SetDisplay(&p.presentation->display());
 }
 
 LayoutSession::~LayoutSession() {
     Parts& p = *parts_;
     p.engine->Shutdown();
     p.engine->SetUrlOpener(nullptr);
+    p.engine->SetDisplay(nullptr);
     p.presentation.reset();
     p.engine.reset();
 }
@@ -158,6 +161,10 @@ bool LayoutSession::Show(const std::string& path) {
         return true;
     }
     return false;
+}
+
+void LayoutSession::SetInterfaceScale(float factor) {
+    parts_->presentation->display().SetInterfaceScale(factor);
 }
 
 Engine& LayoutSession::engine() {

@@ -40,6 +40,8 @@ class LayoutSession {
     /// Shows the object at `path` (a root's name, then children; hidden ones too), as the
     /// game shows a panel of its own accord, and lets it settle. False when none is there.
     bool Show(const std::string& path);
+    /// The interface scale the player chose (1: auto), for the checks that follow.
+    void SetInterfaceScale(float factor);
     Engine& engine();
 
   private:

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/FramePacer.h"
 #include "content/GameAssets.h"
 #include "content/art/ArtSprites.h"
 #include "platform/audio/AudioListener.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UiRenderPass.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/SdlWindow.h"
+#include "platform/window/Display.h"
 #include "platform/window/UrlOpener.h"
 
 namespace dw {
@@ -38,6 +40,44 @@ ui::PictureLookup ArtPictureLookup(const ArtLibrary& art) {
         return picture;
     };
 }
+
+double NowSeconds() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Display options reach the window when there is one; headless keeps them and applies the
+// interface scale alone.
+class GameDisplay : public Display {
+public:
+    GameDisplay(SdlWindow* window, ui::UiSystem& ui, FramePacer& pacer)
+        : window_(window), ui_(ui), pacer_(pacer) {
+        if (window_) {
+            fullscreen_ = window_->fullscreen();
+            vsync_ = window_->vsync();
+        }
+    }
+    void SetFullscreen(bool on) override {
+        if (window_ && window_->fullscreen() != on) window_->SetFullscreen(on);
+        fullscreen_ = window_ ? window_->fullscreen() : on;
+    }
+    bool fullscreen() const override { return window_ ? window_->fullscreen() : fullscreen_; }
+    void SetVsync(bool on) override {
+        if (window_) window_->SetVsync(on);
+        vsync_ = window_ ? window_->vsync() : on;
+    }
+    bool vsync() const override { return vsync_; }
+    void SetFrameCap(int framesPerSecond) override { pacer_.SetCap(framesPerSecond); }
+    int frameCap() const override { return pacer_.cap(); }
+    void SetInterfaceScale(float factor) override { ui_.SetInterfaceScale(factor); }
+    float interfaceScale() const override { return ui_.interfaceScale(); }
+
+private:
+    SdlWindow* window_;
+    ui::UiSystem& ui_;
+    FramePacer& pacer_;
+    bool fullscreen_ = false;
+    bool vsync_ = true;
+};
 
 class GamePresentation : public Presentation {
 public:
@@ -75,6 +115,7 @@ public:
         uiPass_->SetPictures(ArtPictureLookup(assets.art));
         pipeline_->AddPass(world_.get());
         pipeline_->AddPass(uiPass_.get());
+        display_ = std::make_unique<GameDisplay>(window_.get(), *ui_, pacer_);
         last_ = SDL_GetPerformanceCounter();
     }
 
@@ -90,6 +131,20 @@ public:
     void Redraw() override {
         pipeline_->OnInput(engine_);
         pipeline_->OnRender(engine_);
+    }
+
+    void PaceFrame() override {
+        if (!window_ || pacer_.cap() <= 0) return;
+        const double wait = pacer_.WaitAt(NowSeconds());
+        if (wait > 0.0) {
+            // SDL_Delay sleeps whole milliseconds (or a little more): sleep most of the
+            // wait, then watch the counter for the rest.
+            const double until = NowSeconds() + wait;
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+            while (NowSeconds() < until) {
+            }
+        }
+        pacer_.FrameBegan(NowSeconds());
     }
 
     float NextFrameTime() override {
@@ -131,6 +186,10 @@ public:
         ui_->SetScreenSize(pixels);
     }
     ui::UiSystem& ui() override { return *ui_; }
+    Display& display() override { return *display_; }
+    void SetFullscreenListener(std::function<void(bool)> listener) override {
+        if (window_) window_->SetFullscreenListener(std::move(listener));
+    }
 
 private:
     Engine& engine_;
@@ -145,17 +204,20 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<ui::TtfTextRasterizer> text_;
     std::unique_ptr<ui::UiRenderPass> uiPass_;
+    FramePacer pacer_;
+    std::unique_ptr<GameDisplay> display_;
     Uint64 last_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Presentation> Presentation::Create(Engine& engine, const GameAssets& assets,
-                                                   bool headless, bool vsync) {
+                                                   bool headless, bool vsync, bool fullscreen) {
     std::unique_ptr<SdlWindow> window;
     if (!headless) {
         WindowOptions options;
         options.vsync = vsync;
+        options.fullscreen = fullscreen;
         window = SdlWindow::Open(options, engine.input());
         if (!window) return nullptr;
     }

@@ -11,7 +11,12 @@ namespace {
 struct ListenerState {
     Mixer* mixer = nullptr;
     float volume = 1.f;
+    float groups[2] = {1.f, 1.f};
 };
+
+int Index(AudioGroup group) {
+    return group == AudioGroup::Music ? 1 : 0;
+}
 
 ListenerState& State() {
     static ListenerState state;
@@ -22,7 +27,10 @@ ListenerState& State() {
 
 void AudioListener::SetMixer(Mixer* mixer) {
     State().mixer = mixer;
-    if (mixer) mixer->SetMasterVolume(State().volume);
+    if (!mixer) return;
+    mixer->SetMasterVolume(State().volume);
+    for (AudioGroup g : {AudioGroup::Effects, AudioGroup::Music})
+        mixer->SetGroupVolume(g, State().groups[Index(g)]);
 }
 
 Mixer* AudioListener::mixer() {
@@ -36,6 +44,15 @@ void AudioListener::SetVolume(float volume) {
 
 float AudioListener::volume() {
     return State().volume;
+}
+
+void AudioListener::SetGroupVolume(AudioGroup group, float volume) {
+    State().groups[Index(group)] = std::clamp(volume, 0.f, 1.f);
+    if (Mixer* m = State().mixer) m->SetGroupVolume(group, State().groups[Index(group)]);
+}
+
+float AudioListener::groupVolume(AudioGroup group) {
+    return State().groups[Index(group)];
 }
 
 }  // namespace dw

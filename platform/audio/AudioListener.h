@@ -2,9 +2,9 @@
 // The ear of the game: the one mixer every audio source plays through and the global
 // volume over all of them (the game's sound on/off setting sets it to 1 or 0).
 
-namespace dw {
+#include "platform/audio/Mixer.h"
 
-class Mixer;
+namespace dw {
 
 class AudioListener {
   public:
@@ -16,6 +16,11 @@ class AudioListener {
     /// Global volume, clamped to 0..1; applied to the mixer's master volume.
     static void SetVolume(float volume);
     static float volume();
+
+    /// The player's loudness of one group (music, effects), clamped to 0..1; applied to
+    /// the mixer's group volume, under the global volume.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    static float groupVolume(AudioGroup group);
 };
 
 }  // namespace dw

@@ -24,7 +24,10 @@ void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) return;
     Stop();
     voiceMixer_ = AudioListener::mixer();
-    if (voiceMixer_) voice_ = voiceMixer_->Play(*clip, loop, volume_);
+    if (voiceMixer_) {
+        voice_ = voiceMixer_->Play(*clip, loop, volume_);
+        if (group != AudioGroup::Effects) voiceMixer_->SetGroup(voice_, group);
+    }
     playing_ = true;
     paused_ = false;
     elapsed_ = 0.0;

@@ -17,6 +17,8 @@ class AudioSource : public Behaviour {
     const AudioClip* clip = nullptr;
     bool loop = false;
     bool playOnAwake = false;
+    /// Which of the player's loudness options scales it (music or effects).
+    AudioGroup group = AudioGroup::Effects;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);

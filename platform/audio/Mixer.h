@@ -9,6 +9,9 @@
 
 namespace dw {
 
+/// What a voice plays, for the player's two loudness options.
+enum class AudioGroup { Effects, Music };
+
 struct VoiceId {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
@@ -32,6 +35,13 @@ class Mixer {
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     /// Still sounding (or paused) as far as the mixer knows.
     virtual bool IsPlaying(VoiceId voice) const = 0;
+
+    /// Puts a voice in a group (voices start among the effects); unknown voices are ignored.
+    virtual void SetGroup(VoiceId voice, AudioGroup group) = 0;
+    /// Scales every voice of the group, 0..1, over each voice's own volume and under the
+    /// master volume.
+    virtual void SetGroupVolume(AudioGroup group, float volume) = 0;
+    virtual float groupVolume(AudioGroup group) const = 0;
 
     /// Scales every voice, 0..1.
     virtual void SetMasterVolume(float volume) = 0;

@@ -24,6 +24,19 @@ void NullMixer::SetPaused(VoiceId voice, bool paused) {
     if (auto it = voices_.find(voice.id); it != voices_.end()) it->second.paused = paused;
 }
 
+void NullMixer::SetGroup(VoiceId voice, AudioGroup group) {
+    if (auto it = voices_.find(voice.id); it != voices_.end()) it->second.group = group;
+}
+
+void NullMixer::SetGroupVolume(AudioGroup group, float volume) {
+    groups_[Index(group)] = std::clamp(volume, 0.f, 1.f);
+}
+
+float NullMixer::MixedVolume(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v ? v->volume * groupVolume(v->group) : 0.f;
+}
+
 void NullMixer::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.f, 1.f);
 }

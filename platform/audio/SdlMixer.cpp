@@ -69,6 +69,8 @@ std::unique_ptr<SdlMixer> SdlMixer::Open() {
 SdlMixer::SdlMixer() {
     Mix_AllocateChannels(kChannels);
     voiceOnChannel_.assign(kChannels, 0);
+    channelOwnVolume_.assign(kChannels, 1.f);
+    channelGroup_.assign(kChannels, AudioGroup::Effects);
     Mix_MasterVolume(MIX_MAX_VOLUME);
 }
 
@@ -127,10 +129,14 @@ VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float volume) {
         const int more = channels() * 2;
         Mix_AllocateChannels(more);
         voiceOnChannel_.resize(more, 0);
+        channelOwnVolume_.resize(more, 1.f);
+        channelGroup_.resize(more, AudioGroup::Effects);
         ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return {};
     }
-    Mix_Volume(ch, MixVolume(volume));
+    channelOwnVolume_[ch] = std::clamp(volume, 0.f, 1.f);
+    channelGroup_[ch] = AudioGroup::Effects;
+    ApplyVolume(ch);
     const VoiceId id{next_++};
     voiceOnChannel_[ch] = id.id;
     return id;
@@ -150,8 +156,33 @@ void SdlMixer::Stop(VoiceId voice) {
     voiceOnChannel_[ch] = 0;
 }
 
+void SdlMixer::ApplyVolume(int ch) {
+    Mix_Volume(ch, MixVolume(channelOwnVolume_[ch] * groups_[Index(channelGroup_[ch])]));
+}
+
 void SdlMixer::SetVolume(VoiceId voice, float volume) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    channelOwnVolume_[ch] = std::clamp(volume, 0.f, 1.f);
+    ApplyVolume(ch);
+}
+
+void SdlMixer::SetGroup(VoiceId voice, AudioGroup group) {
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    channelGroup_[ch] = group;
+    ApplyVolume(ch);
+}
+
+void SdlMixer::SetGroupVolume(AudioGroup group, float volume) {
+    groups_[Index(group)] = std::clamp(volume, 0.f, 1.f);
+    for (int ch = 0; ch < channels(); ++ch)
+        if (voiceOnChannel_[ch] && channelGroup_[ch] == group) ApplyVolume(ch);
+}
+
+int SdlMixer::channelVolume(VoiceId voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) ? Mix_Volume(ch, -1) : -1;
 }
 
 void SdlMixer::SetPaused(VoiceId voice, bool paused) {

@@ -30,6 +30,9 @@ class SdlMixer : public Mixer {
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
     bool IsPlaying(VoiceId voice) const override;
+    void SetGroup(VoiceId voice, AudioGroup group) override;
+    void SetGroupVolume(AudioGroup group, float volume) override;
+    float groupVolume(AudioGroup group) const override { return groups_[Index(group)]; }
     void SetMasterVolume(float volume) override;
     float masterVolume() const override { return master_; }
     int activeVoices() const override;
@@ -37,12 +40,18 @@ class SdlMixer : public Mixer {
     /// The audio driver in use ("pulseaudio", "alsa", "dummy"...).
     const char* driver() const;
     int channels() const { return static_cast<int>(voiceOnChannel_.size()); }
+    /// The volume SDL_mixer holds for the voice's channel (0..MIX_MAX_VOLUME), -1 when the
+    /// voice is not playing.
+    int channelVolume(VoiceId voice) const;
 
   private:
     SdlMixer();
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void HaltChunk(Mix_Chunk* chunk);
     int ChannelOf(VoiceId voice) const;
+    static int Index(AudioGroup group) { return group == AudioGroup::Music ? 1 : 0; }
+    /// Writes the channel's volume: its voice's own volume times its group's.
+    void ApplyVolume(int channel);
 
     struct Loaded {
         // What the clip held when loaded: a different clip at the same address differs.
@@ -53,6 +62,10 @@ class SdlMixer : public Mixer {
     std::map<const AudioClip*, Loaded> chunks_;
     // The voice each channel plays, so a stale id never stops a channel's next sound.
     std::vector<std::uint64_t> voiceOnChannel_;
+    // Each channel's voice volume and group, for the group volumes.
+    std::vector<float> channelOwnVolume_;
+    std::vector<AudioGroup> channelGroup_;
+    float groups_[2] = {1.f, 1.f};
     std::uint64_t next_ = 1;
     float master_ = 1.f;
 };

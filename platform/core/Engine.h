@@ -45,6 +45,7 @@ class SeedSource;
 class Random;
 class NotificationScheduler;
 class UrlOpener;
+class Display;
 struct Sdks;
 
 /// A system the frame calls at fixed points: UI routing, rendering, overlays.
@@ -68,6 +69,8 @@ struct EngineServices {
     NotificationScheduler* notifications = nullptr;
     /// Opens web addresses (the desktop's browser, or only logged when headless).
     UrlOpener* urls = nullptr;
+    /// Full screen, vsync, frame cap and interface scale; absent in tests without one.
+    Display* display = nullptr;
     /// The phone SDK stand-ins; null (or any member null) when the run has none.
     Sdks* sdks = nullptr;
 };
@@ -92,6 +95,10 @@ class Engine {
     UrlOpener* urls() const { return services_.urls; }
     /// The opener comes with the window, which is made after the engine.
     void SetUrlOpener(UrlOpener* urls) { services_.urls = urls; }
+    /// May be absent (tests, tools): then display options are only stored.
+    Display* display() const { return services_.display; }
+    /// The display comes with the window, which is made after the engine.
+    void SetDisplay(Display* display) { services_.display = display; }
     /// The engine's shared generator, seeded from the seed source at start.
     Random& random();
     /// May be null: tests and tools often run without SDKs.

@@ -46,6 +46,17 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderDevice::SetVsync(bool on) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) return true;
+    Log::Error(std::string("cannot switch vsync: ") + SDL_GetError());
+#else
+    (void)on;
+    Log::Error("cannot switch vsync while running with this SDL; it applies at the next start");
+#endif
+    return false;
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     SDL_DestroyRenderer(renderer_);

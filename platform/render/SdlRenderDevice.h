@@ -49,6 +49,10 @@ class SdlRenderDevice : public RenderDevice {
     bool ReadPixels(Image& out) override;
     int drawCallsThisFrame() const override { return drawCalls_; }
 
+    /// Presents in step with the screen's refresh or not. False (with an error line) when
+    /// the driver cannot switch while running; the renderer keeps what it had.
+    bool SetVsync(bool on);
+
     /// The SDL driver in use ("opengl", "software", ...).
     const std::string& driverName() const { return driver_; }
 

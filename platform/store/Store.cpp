@@ -231,6 +231,12 @@ const Store::Value* Store::Find(std::string_view key, ValueKind kind) const {
     return nullptr;
 }
 
+std::optional<ValueKind> Store::KindOf(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second.kind;
+}
+
 int Store::GetInt(std::string_view key, int def) const {
     const Value* v = Find(key, ValueKind::Int);
     return v ? v->intValue : def;

@@ -69,6 +69,8 @@ class Store {
 
     /// True when the key holds a value of any kind (written, saved or not).
     bool HasKey(std::string_view key) const;
+    /// The kind the key holds, or nothing when it is absent; never logs.
+    std::optional<ValueKind> KindOf(std::string_view key) const;
     /// Reads return `def` when the key is absent or holds another kind; the latter is a
     /// bug in the caller and logs an error line (once per key). Reads never create keys.
     int GetInt(std::string_view key, int def = 0) const;

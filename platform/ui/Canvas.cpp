@@ -18,9 +18,22 @@ float Canvas::FitScaleFor(Vec2 screen, Vec2 reference) {
     return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
+float Canvas::EffectiveInterfaceScale() const {
+    if (interfaceScale_ <= 1.f) return interfaceScale_;
+    const float fitted = shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
+                                     : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+    const Vec2 need{smallestArea.x > 0.f ? smallestArea.x : referenceResolution.x,
+                    smallestArea.y > 0.f ? smallestArea.y : referenceResolution.y};
+    if (fitted <= 0.f || need.x <= 0.f || need.y <= 0.f) return 1.f;
+    // The largest scale at which the window still holds `need` reference units.
+    const float room = std::min(screenSize_.x / need.x, screenSize_.y / need.y) / fitted;
+    return std::clamp(room, 1.f, interfaceScale_);
+}
+
 float Canvas::ScaleFactor() const {
-    return shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
-                       : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+    const float fitted = shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
+                                     : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+    return fitted * EffectiveInterfaceScale();
 }
 
 RectF Canvas::RootRect() const {

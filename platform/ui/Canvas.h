@@ -30,8 +30,20 @@ class Canvas : public Component {
     /// arrows a meaning of its own (the track editor) turns it off.
     bool keyNavigation = true;
 
-    /// Window pixels per reference unit.
+    /// The least room, in reference units, the layout needs to show whole: an interface
+    /// scale above 1 grows the canvas only as far as the window still gives it this much.
+    /// Zero (the default) stands for the reference resolution.
+    Vec2 smallestArea{};
+
+    /// Window pixels per reference unit: the window-fitted scale times the interface scale
+    /// (as far as smallestArea allows).
     float ScaleFactor() const;
+    /// The player's interface size over the fitted one (1 is auto); the UI system writes it
+    /// every frame.
+    void SetInterfaceScale(float factor) { interfaceScale_ = factor > 0.f ? factor : 1.f; }
+    float interfaceScale() const { return interfaceScale_; }
+    /// The part of the interface scale this window and smallestArea let the canvas use.
+    float EffectiveInterfaceScale() const;
     /// The whole window in reference units, origin top-left, y down.
     RectF RootRect() const;
     /// Window size in pixels; the UI system writes it every frame.
@@ -45,6 +57,7 @@ class Canvas : public Component {
 
   private:
     Vec2 screenSize_{1280.f, 720.f};
+    float interfaceScale_ = 1.f;
 };
 
 }  // namespace dw::ui

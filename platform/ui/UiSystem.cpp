@@ -105,8 +105,10 @@ void UiSystem::Refresh() {
 
 void UiSystem::UpdateLooks() {
     // Layouts read the window size from their canvas.
-    for (Component* c : engine_.Tracked(Canvas::kTracked).items())
+    for (Component* c : engine_.Tracked(Canvas::kTracked).items()) {
         static_cast<Canvas*>(c)->SetScreenSize(screenSize_);
+        static_cast<Canvas*>(c)->SetInterfaceScale(interfaceScale_);
+    }
     Refresh();
     for (const LookEntry& e : looks_) {
         bool allows = true;

@@ -43,6 +43,10 @@ class UiSystem : public FrameSystem {
     /// device's drawable size every frame; headless runs and tests set it.
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     Vec2 screenSize() const { return screenSize_; }
+    /// The player's interface size over the window-fitted one (1: auto), given to every
+    /// canvas with the screen size.
+    void SetInterfaceScale(float factor) { interfaceScale_ = factor > 0.f ? factor : 1.f; }
+    float interfaceScale() const { return interfaceScale_; }
     /// Called with true when an input field takes focus and false when it loses it (the
     /// window backend starts and stops SDL text input).
     void SetTextInputHandler(std::function<void(bool)> handler) { textInput_ = std::move(handler); }
@@ -115,6 +119,7 @@ class UiSystem : public FrameSystem {
 
     Engine& engine_;
     Vec2 screenSize_{1280.f, 720.f};
+    float interfaceScale_ = 1.f;
     std::function<void(bool)> textInput_;
     std::map<int, Ref<Component>> held_;
     std::map<std::string, int, std::less<>> scriptPresses_;

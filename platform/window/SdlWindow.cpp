@@ -38,6 +38,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o, Input& input)
               device->driverName());
     auto w = std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(device), input));
     w->fullscreen_ = o.fullscreen;
+    w->vsync_ = o.vsync;
     return w;
 }
 
@@ -76,6 +77,13 @@ void SdlWindow::SetFullscreen(bool on) {
         fullscreen_ = on;
     else
         Log::Error(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+bool SdlWindow::SetVsync(bool on) {
+    if (on == vsync_) return true;
+    if (!device_->SetVsync(on)) return false;
+    vsync_ = on;
+    return true;
 }
 
 void SdlWindow::StartTextInput() {
@@ -123,8 +131,11 @@ void SdlWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
         UpdatePause(engine);
         return;
     }
-    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+        const bool was = fullscreen_;
         SetFullscreen(!fullscreen_);
+        if (fullscreen_ != was && fullscreenListener_) fullscreenListener_(fullscreen_);
+    }
     const Vec2 win = windowSize();
     const Vec2 drawable = drawableSize();
     const Vec2 scale{win.x > 0.f ? drawable.x / win.x : 1.f,

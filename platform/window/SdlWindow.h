@@ -4,6 +4,7 @@
 // the player leaves (focus lost or minimised: paused, keys let go) and comes back, and
 // when the window is closed (quit request). The screen saver stays off while it is open.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,13 @@ class SdlWindow {
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    /// Called after F11 switched full screen on or off (the game stores the choice).
+    void SetFullscreenListener(std::function<void(bool)> listener) {
+        fullscreenListener_ = std::move(listener);
+    }
+    /// False when the renderer cannot switch now (logged); see SdlRenderDevice::SetVsync.
+    bool SetVsync(bool on);
+    bool vsync() const { return vsync_; }
     /// Typed text arrives (and on phones the keyboard shows) only between these calls;
     /// input fields call them when they gain and lose focus.
     void StartTextInput();
@@ -68,6 +76,8 @@ class SdlWindow {
     std::unique_ptr<SdlRenderDevice> device_;
     SdlInput input_;
     bool fullscreen_ = false;
+    bool vsync_ = true;
+    std::function<void(bool)> fullscreenListener_;
     bool focused_ = true;
     bool minimized_ = false;
     bool paused_ = false;

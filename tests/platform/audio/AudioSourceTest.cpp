@@ -33,6 +33,7 @@ class Audio : public ::testing::Test {
             music.clip = &song;
             music.loop = true;
             music.playOnAwake = true;
+            music.group = AudioGroup::Music;
         });
         h = std::make_unique<test::EngineHarness>(std::move(table));
         h->engine->LoadSceneNow(0);
@@ -44,6 +45,8 @@ class Audio : public ::testing::Test {
         h.reset();
         AudioListener::SetMixer(nullptr);
         AudioListener::SetVolume(1.f);
+        AudioListener::SetGroupVolume(AudioGroup::Music, 1.f);
+        AudioListener::SetGroupVolume(AudioGroup::Effects, 1.f);
     }
 
     NullMixer mixer;
@@ -149,6 +152,42 @@ TEST_F(Audio, ListenerVolumeIsClampedAndDrivesTheMasterVolume) {
     NullMixer other;
     AudioListener::SetMixer(&other);  // a new mixer starts at the listener's volume
     EXPECT_EQ(other.masterVolume(), 0.f);
+    AudioListener::SetMixer(&mixer);
+}
+
+// The music and effects loudness options: each scales its own voices at once, under the
+// sound switch's global volume, and a mixer made later starts with them.
+TEST_F(Audio, GroupVolumesScaleTheirOwnVoicesAtOnce) {
+    source->Play();
+    source->SetVolume(0.5f);
+    music->SetVolume(0.8f);
+    VoiceId effectVoice, musicVoice;
+    for (std::uint64_t id = 1; id <= 3; ++id)
+        if (const auto* v = mixer.Find({id})) (v->clip == &clip ? effectVoice : musicVoice) = {id};
+    ASSERT_TRUE(effectVoice && musicVoice);
+    EXPECT_EQ(mixer.Find(musicVoice)->group, AudioGroup::Music);
+    EXPECT_EQ(mixer.Find(effectVoice)->group, AudioGroup::Effects);
+
+    AudioListener::SetGroupVolume(AudioGroup::Music, 0.25f);
+    EXPECT_EQ(mixer.groupVolume(AudioGroup::Music), 0.25f);
+    EXPECT_FLOAT_EQ(mixer.MixedVolume(musicVoice), 0.2f);
+    EXPECT_FLOAT_EQ(mixer.MixedVolume(effectVoice), 0.5f);
+    AudioListener::SetGroupVolume(AudioGroup::Effects, 0.f);
+    EXPECT_FLOAT_EQ(mixer.MixedVolume(effectVoice), 0.f);
+    EXPECT_FLOAT_EQ(mixer.MixedVolume(musicVoice), 0.2f);
+    AudioListener::SetGroupVolume(AudioGroup::Effects, 3.f);
+    EXPECT_EQ(AudioListener::groupVolume(AudioGroup::Effects), 1.f);
+
+    // The sound switch stays what it was: the master volume over both.
+    AudioListener::SetVolume(0.f);
+    EXPECT_EQ(mixer.masterVolume(), 0.f);
+    EXPECT_EQ(mixer.groupVolume(AudioGroup::Music), 0.25f);
+    AudioListener::SetVolume(1.f);
+
+    NullMixer other;
+    AudioListener::SetMixer(&other);
+    EXPECT_EQ(other.groupVolume(AudioGroup::Music), 0.25f);
+    EXPECT_EQ(other.groupVolume(AudioGroup::Effects), 1.f);
     AudioListener::SetMixer(&mixer);
 }
 

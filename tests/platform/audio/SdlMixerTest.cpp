@@ -93,5 +93,32 @@ TEST(SdlMixer, EveryBusyChannelMakesRoomForMore) {
     EXPECT_EQ(mixer->activeVoices(), SdlMixer::kChannels + 3);
 }
 
+// What SDL_mixer itself holds for each channel: the voice's volume times its group's.
+TEST(SdlMixer, GroupVolumesReachTheChannelsOfTheirGroupOnly) {
+    auto mixer = SdlMixer::Open();
+    ASSERT_NE(mixer, nullptr);
+    const auto tone = Tone();
+    const VoiceId effect = mixer->Play(tone, true, 0.8f);
+    const VoiceId song = mixer->Play(tone, true, 0.8f);
+    mixer->SetGroup(song, AudioGroup::Music);
+    EXPECT_EQ(mixer->channelVolume(effect), 102);
+    EXPECT_EQ(mixer->channelVolume(song), 102);
+    mixer->SetGroupVolume(AudioGroup::Music, 0.5f);
+    EXPECT_EQ(mixer->channelVolume(song), 51);
+    EXPECT_EQ(mixer->channelVolume(effect), 102);
+    mixer->SetVolume(song, 0.4f);
+    EXPECT_EQ(mixer->channelVolume(song), 26);
+    mixer->SetGroupVolume(AudioGroup::Effects, 0.f);
+    EXPECT_EQ(mixer->channelVolume(effect), 0);
+    // A voice started later in the group sounds at the group's volume at once.
+    const VoiceId later = mixer->Play(tone, true, 1.f);
+    EXPECT_EQ(mixer->channelVolume(later), 0);
+    mixer->SetGroup(later, AudioGroup::Music);
+    EXPECT_EQ(mixer->channelVolume(later), 64);
+    EXPECT_EQ(mixer->groupVolume(AudioGroup::Music), 0.5f);
+    mixer->Stop(later);
+    EXPECT_EQ(mixer->channelVolume(later), -1);
+}
+
 }  // namespace
 }  // namespace dw

@@ -73,6 +73,40 @@ TEST_F(WindowTest, LeavingPausesAndLetsGoOfKeysComingBackResumes) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+// F11 and the options panel switch the same full screen: the game hears of every F11 so it
+// can store the choice; a switch by the panel is not reported back.
+TEST_F(WindowTest, F11SwitchesFullScreenAndTellsTheGame) {
+    std::vector<bool> told;
+    window->SetFullscreenListener([&told](bool on) { told.push_back(on); });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
+    e.key.keysym.sym = SDLK_F11;
+    window->HandleEvent(e, engine());
+    EXPECT_TRUE(window->fullscreen());
+    e.key.repeat = 1;  // a held key does not flip it back and forth
+    window->HandleEvent(e, engine());
+    EXPECT_TRUE(window->fullscreen());
+    window->SetFullscreen(false);
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+}
+
+// Vsync switches on the live renderer where the driver can; where it cannot, the window
+// keeps what it had and says why.
+TEST_F(WindowTest, VsyncSwitchesOnTheLiveRendererOrReportsWhyNot) {
+    EXPECT_FALSE(window->vsync());
+    CapturingLogSink log;
+    const bool switched = window->SetVsync(true);
+    EXPECT_EQ(window->vsync(), switched);
+    if (switched) {
+        EXPECT_TRUE(window->SetVsync(false));
+        EXPECT_FALSE(window->vsync());
+    } else {
+        EXPECT_TRUE(log.HasFragment("cannot switch vsync"));
+    }
+}
+
 TEST_F(WindowTest, ClosingAsksTheGameToQuit) {
     EXPECT_FALSE(engine().quitRequested());
     Window(SDL_WINDOWEVENT_CLOSE);
