@@ -16,6 +16,7 @@
 #include "content/replay/ReplayTheatre.h"
 #include "content/replay/RunRecorder.h"
 #include "content/levels/TrackFile.h"
+#include "content/menu/OptionsApply.h"
 #include "content/tracks/TrackHash.h"
 #include "content/tracks/TrackSession.h"
 #include "platform/core/Clock.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/UiSystem.h"
 #include "rewards/NotificationMessages.h"
 #include "state/DateText.h"
+#include "state/GameOptions.h"
 #include "state/Keys.h"
 #include "state/RunRecord.h"
 #include "state/RunTables.h"
@@ -107,13 +109,24 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
                                                          .seeds = &seeds,
                                                          .notifications = &notifications,
                                                          .sdks = sdks.sdks()});
-    auto presentation = Presentation::Create(engine, assets, options.headless);
+    const GameOptions chosen = ReadGameOptions(*store);
+    Log::Info("options: " + DescribeGameOptions(chosen));
+    auto presentation =
+        Presentation::Create(engine, assets, options.headless, chosen.vsync, chosen.fullscreen);
     if (!presentation) {
         err << "cannot open a window (no display?); use --headless to run without one\n";
         return 1;
     }
     engine.input().SetBindings(ReadBindings(*store));
     engine.SetUrlOpener(&presentation->urls());
+    engine.SetDisplay(&presentation->display());
+    ApplyGameOptions(engine, chosen);
+    // F11 and the options panel's full-screen switch are one setting.
+    Store* stored = store.get();
+    presentation->SetFullscreenListener([stored](bool on) {
+        WriteFullscreen(*stored, on);
+        stored->Save();
+    });
     engine.AddSystem(&notificationBanner);
     sdks.Attach(engine);
     // Every run of a map is recorded; finished and crashed ones go into the run tables.
@@ -148,6 +161,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     bool scriptDone = !script;
     for (;;) {
         presentation->PumpEvents();
+        presentation->PaceFrame();
         const float dt = presentation->NextFrameTime();
         if (script && !scriptDone) {
             const auto step = script->BeforeFrame(engine, clock, dt);
@@ -172,6 +186,7 @@ int RunGame(const PlayOptions& options, std::ostream& err) {
     engine.Shutdown();
     store->SaveBeforeQuit();
     engine.SetUrlOpener(nullptr);
+    engine.SetDisplay(nullptr);
     engine.RemoveSystem(&notificationBanner);
     return exitCode;
 }

@@ -77,6 +77,17 @@ inline constexpr char kGhostOn[] = "GhostOn";
 // Options of the desktop game.
 /// The language chosen in the settings ("en", "de"); absent or empty follows the system.
 inline constexpr char kLanguage[] = "Language";
+/// Music and effects loudness in percent, 0..100 (100 when absent), under the sound switch.
+inline constexpr char kMusicVolume[] = "MusicVolume";
+inline constexpr char kEffectsVolume[] = "EffectsVolume";
+/// "window" (the default) or "fullscreen" (the desktop's size, as F11 switches it).
+inline constexpr char kDisplayMode[] = "DisplayMode";
+/// 1 (the default) waits for the screen's refresh before showing a frame, 0 does not.
+inline constexpr char kVsync[] = "Vsync";
+/// Frames per second the window's loop keeps to: 0 (off, the default), 30, 60, 120, 144.
+inline constexpr char kFrameCap[] = "FrameCap";
+/// Interface size in percent of the window-fitted size, 75..150; 0 (the default) is auto.
+inline constexpr char kInterfaceScale[] = "InterfaceScale";
 
 // Driving bindings, one key per action ("Gas", "Reverse", "TiltBack", "TiltForward",
 // "Jump", "Boost", "Pause"); absent reads as the default layout.

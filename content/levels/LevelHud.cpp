@@ -204,7 +204,11 @@ void Console(SceneObject& hud) {
 }  // namespace
 
 void BuildHud(LevelBuild& b, Color progressColor) {
-    SceneObject& hud = ui::MakeCanvas(b.scene, "Canvas HUD", 10, true).gameObject();
+    ui::Canvas& hudCanvas = ui::MakeCanvas(b.scene, "Canvas HUD", 10, true);
+    // The HUD keeps to the window's corners: a larger interface scale still fits while the
+    // window holds this much of the layout.
+    hudCanvas.smallestArea = {900.f, 510.f};
+    SceneObject& hud = hudCanvas.gameObject();
     b.hud = &hud;
     b.score.progressBarMapColor = progressColor;
     TopLeft(hud, b);

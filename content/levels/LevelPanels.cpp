@@ -163,7 +163,10 @@ void RateUs(SceneObject& canvas, LevelBuild& b) {
 }  // namespace
 
 void BuildPanels(LevelBuild& b) {
-    SceneObject& canvas = ui::MakeCanvas(b.scene, "Canvas Panels", 20, true).gameObject();
+    ui::Canvas& panels = ui::MakeCanvas(b.scene, "Canvas Panels", 20, true);
+    // The panels' windows need this much room at a larger interface scale.
+    panels.smallestArea = {920.f, 520.f};
+    SceneObject& canvas = panels.gameObject();
     Pause(canvas, b);
     GameOver(canvas, b);
     ContinueOffer(canvas, b);

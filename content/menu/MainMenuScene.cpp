@@ -42,6 +42,8 @@ void AddSoundController(Scene& scene, const SoundLibrary& sounds) {
     controller.engineSound = source("engineSound", "engine");
     controller.menuSound = source("menuSound", "music_menu");
     controller.worldOneMusic = source("worldOneMusic", "music_level");
+    controller.menuSound->group = AudioGroup::Music;
+    controller.worldOneMusic->group = AudioGroup::Music;
     for (int k = 0; k < 4; ++k)
         controller.shockAbsorberSounds.push_back(
             source("shockAbsorberSound" + std::to_string(k), "shock" + std::to_string(k)));
@@ -66,6 +68,7 @@ void AddBackKey(MenuBuild& b) {
         {"Canvas/LicencePanel", "Window/Back"},
         {"Overlay/keyCapture", "Box/Cancel"},
         {"Canvas/controlsPanel", "Window/Back"},
+        {"Canvas/optionsPanel", "Window/Back"},
         {"Canvas/mapsPanel/Window/scrollWorld1", "BackToWorlds"},
         {"Canvas/mapsPanel/Window/scrollWorld2", "BackToWorlds"},
         {"Canvas/mapsPanel/Window/scrollWorld3", "BackToWorlds"},
@@ -121,6 +124,9 @@ void BuildMainMenu(Scene& scene, const GameAssets& assets, TrackSession* tracks)
     auto& sidePanels = scene.CreateObject("SidePanels").AddComponent<MenuController>();
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas", 0, true);
+    // The panels fill the window between the top bar and the bottom edge already: a larger
+    // interface scale grows the menu by a few percent at most.
+    canvas.smallestArea = {1220.f, 686.f};
     ui::Canvas& overlay = ui::MakeCanvas(scene, "Overlay", 10, true);
     MenuBuild b{scene,  menu,   sidePanels, canvas.gameObject(), overlay.gameObject(),
                 tracks, &assets};

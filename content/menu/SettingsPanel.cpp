@@ -8,6 +8,7 @@
 #include "content/menu/LanguageButton.h"
 #include "content/menu/MenuKit.h"
 #include "content/menu/MenuSections.h"
+#include "content/menu/OptionsPanel.h"
 #include "content/menu/SoundButtonLook.h"
 #include "level/DebugToggleSwitch.h"
 #include "level/DriversLicence.h"
@@ -165,6 +166,17 @@ void BuildSettings(MenuBuild& b) {
     menu::OnClick(language, m, [choose](MenuManager& mm) {
         mm.ClickAudioButton();
         if (choose) choose->Next();
+    });
+
+    // Volumes and the display, in a panel of their own on the debug row's free middle.
+    ui::Button& optionsButton = menu::TextButton(*window, "Options", "Options", "blue",
+                                                 At(420.f, 434.f, 270.f, 76.f), 28.f);
+    Ref<SceneObject> optionsPanel(BuildOptionsPanel(b, panel));
+    Ref<SceneObject> settingsRef(panel);
+    menu::OnClick(optionsButton, m, [optionsPanel, settingsRef](MenuManager& mm) {
+        mm.ClickAudioButton();
+        if (optionsPanel) optionsPanel->SetActive(true);
+        if (settingsRef) settingsRef->SetActive(false);
     });
 
     menu::CloseButton(*window);

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Translator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace dw {
@@ -75,6 +76,7 @@ std::vector<Screen> MenuScreens() {
          {"Canvas/TopBar/Settings", "Canvas/settingsPanel/Window/Keys",
           "Canvas/controlsPanel/Window/Rows/TiltForward/Pad"},
          {}},
+        {"MainMenu", {"Canvas/TopBar/Settings", "Canvas/settingsPanel/Window/Options"}, {}},
         {"MainMenu", {"Canvas/TopBar/Quit"}, {}},
         {"MainMenu", {}, {"Canvas/upgradesPanel"}},
         {"MainMenu", {}, {"Canvas/RewardOverlay/ToolboxStartPanel"}},
@@ -177,6 +179,51 @@ TEST(GameLayout, LevelsAndTheirPanelsFitEveryWindowInGerman) {
 TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindowInGerman) {
     InGerman german;
     CheckTutorialChallengesAndShowcase();
+}
+
+// The interface scale option: the home screen (with the settings and options panels) and a
+// level's HUD (with its pause panel) at 75 % and 150 % of the fitted size. 150 % grows a
+// canvas only as far as the room its layout needs allows at that window: the HUD and the
+// level's panels about 1.4 times, the menu by 5 % (its panels fill the window already).
+TEST(GameLayout, HomeAndHudFitAtTheSmallestAndLargestInterfaceScale) {
+    const Vec2 sizes[] = {{640, 360}, {800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}};
+    struct Case {
+        Screen screen;
+        std::string canvas;
+        float largest;  // what 150 % becomes at 16:9 and 20:9
+    };
+    const Case cases[] = {
+        {{"MainMenu", {}, {}}, "Canvas", 1.049f},
+        {{"MainMenu", {"Canvas/TopBar/Settings"}, {}}, "Canvas", 1.049f},
+        {{"MainMenu", {"Canvas/TopBar/Settings", "Canvas/settingsPanel/Window/Options"}, {}},
+         "Canvas", 1.049f},
+        {{"Map1", {}, {}}, "Canvas HUD", 1.412f},
+        {{"Map1", {"Canvas HUD/PauseButton"}, {}}, "Canvas Panels", 1.385f},
+    };
+    LayoutSession session(test::MenuFixture::Assets());
+    for (float scale : {0.75f, 1.5f}) {
+        for (const Case& c : cases) {
+            session.SetInterfaceScale(1.f);  // the clicks land where the player sees them
+            ASSERT_TRUE(session.Open(c.screen.scene, c.screen.clicks).empty()) << c.canvas;
+            session.SetInterfaceScale(scale);
+            for (Vec2 size : sizes) {
+                const ui::LayoutReport r = session.Check(size);
+                EXPECT_FALSE(r.widgets.empty());
+                for (const auto& p : r.problems)
+                    ADD_FAILURE() << c.screen.scene << " " << c.canvas << " at " << scale * 100
+                                  << " % " << size.x << "x" << size.y << ": " << p.Line();
+                SceneObject* o = session.engine().FindPath(c.canvas);
+                ASSERT_TRUE(o && o->GetComponent<ui::Canvas>()) << c.canvas;
+                const ui::Canvas& canvas = *o->GetComponent<ui::Canvas>();
+                const float fitted = ui::Canvas::FitScaleFor(size, canvas.referenceResolution);
+                // At 4:3 the room is a little larger than at 16:9 (within 1 %).
+                EXPECT_NEAR(canvas.ScaleFactor() / fitted, scale < 1.f ? scale : c.largest,
+                            0.015f)
+                    << c.canvas << " " << size.x << "x" << size.y;
+            }
+        }
+    }
+    session.SetInterfaceScale(1.f);
 }
 
 TEST(GameLayout, CommandPrintsRectanglesAndRefusesBadArguments) {
