@@ -1,6 +1,7 @@
 #include "platform/render/DrawQueue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -415,6 +416,47 @@ void DrawQueue::Occlude(Vec2 outputSize, const Options& options) {
     pieces_.swap(kept_);
 }
 
+bool DrawQueue::AboutTexelForPixel(const Piece& p) const {
+    if (!p.texture || p.vertexCount != 4 || p.indexCount != 6 || p.textureSize.x <= 0.f ||
+        p.textureSize.y <= 0.f)
+        return false;
+    // The texel position across the quad as an affine map of the pixel position, from the
+    // three corners spanning the most (a strip under the surface may fold to a triangle);
+    // every corner must agree.
+    const Vertex* v = &vertices_[p.firstVertex];
+    const Vec2 size = p.textureSize;
+    auto texel = [&](int i) { return Vec2{v[i].uv.x * size.x, v[i].uv.y * size.y}; };
+    int o = 0, a = 1, b = 2;
+    float det = 0.f;
+    for (const auto& [i, j, k] : {std::array{0, 1, 3}, std::array{0, 1, 2}, std::array{0, 2, 3},
+                                  std::array{1, 2, 3}}) {
+        const Vec2 e1 = v[j].position - v[i].position, e2 = v[k].position - v[i].position;
+        const float d = e1.x * e2.y - e1.y * e2.x;
+        if (std::fabs(d) > std::fabs(det)) {
+            det = d;
+            o = i;
+            a = j;
+            b = k;
+        }
+    }
+    if (std::fabs(det) < 1e-3f) return false;
+    const Vec2 e1 = v[a].position - v[o].position, e2 = v[b].position - v[o].position;
+    const Vec2 t0 = texel(o), t1 = texel(a) - t0, t2 = texel(b) - t0;
+    // d(texel)/dx and d(texel)/dy.
+    const Vec2 dx{(t1.x * e2.y - t2.x * e1.y) / det, (t1.y * e2.y - t2.y * e1.y) / det};
+    const Vec2 dy{(t2.x * e1.x - t1.x * e2.x) / det, (t2.y * e1.x - t1.y * e2.x) / det};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 d = v[i].position - v[o].position;
+        const Vec2 at{t0.x + dx.x * d.x + dy.x * d.y, t0.y + dx.y * d.x + dy.y * d.y};
+        if (!Near(at.x, texel(i).x, 0.05f) || !Near(at.y, texel(i).y, 0.05f)) return false;
+    }
+    // Upright, one texel a pixel to within half a texel over the piece.
+    const float w = p.box.w, h = p.box.h;
+    return std::fabs(dy.x) * h <= 0.05f && std::fabs(dx.y) * w <= 0.05f &&
+           std::fabs(std::fabs(dx.x) - 1.f) * w <= 0.5f &&
+           std::fabs(std::fabs(dy.y) - 1.f) * h <= 0.5f;
+}
+
 std::optional<Vec2> DrawQueue::TexelShift(const Piece& p) const {
     if (!p.texture || !p.rect || p.textureSize.x <= 0.f || p.textureSize.y <= 0.f)
         return std::nullopt;
@@ -573,13 +615,16 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
 
     // A texture is sampled one way through the frame: the device sets sampling on the
     // texture, not per call. Drawn texel for pixel throughout, it is sampled nearest, each
-    // draw moved (under half a pixel) so its texels sit on whole pixels: the picture shows
-    // crisp, as it was made, and a software renderer reads one texel a pixel instead of four.
+    // rectangle drawn exactly so moved (under half a pixel) so its texels sit on whole
+    // pixels: the picture shows crisp, as it was made, and a software renderer reads one
+    // texel a pixel instead of four. Pieces off by less than half a texel from one end to
+    // the other (a repeat of ground a fraction of a pixel wider than its picture, the strips
+    // under its surface) read the same texels either way and are left where they are.
     exact_.clear();
     if (options.nearestWhenExact)
         for (const Piece& p : pieces_) {
             if (!p.texture) continue;
-            const bool nearest = TexelShift(p).has_value();
+            const bool nearest = TexelShift(p).has_value() || AboutTexelForPixel(p);
             auto it = std::find_if(exact_.begin(), exact_.end(),
                                    [&](const auto& e) { return e.first == p.texture; });
             if (it == exact_.end())
@@ -594,7 +639,9 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
     };
     for (Piece& p : pieces_) {
         if (!p.texture || !nearestFor(p.texture)) continue;
-        const Vec2 s = *TexelShift(p);
+        const std::optional<Vec2> shift = TexelShift(p);
+        if (!shift) continue;
+        const Vec2 s = *shift;
         if (s.x == 0.f && s.y == 0.f) continue;
         for (int i = 0; i < p.vertexCount; ++i) vertices_[p.firstVertex + i].position += s;
         p.box.x += s.x;

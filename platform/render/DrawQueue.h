@@ -109,6 +109,9 @@ class DrawQueue {
     void Slabs(const RectF& box, std::vector<RectF>& parts);
     /// For a rectangle drawn texel for pixel, the move onto whole pixels; nullopt otherwise.
     std::optional<Vec2> TexelShift(const Piece& p) const;
+    /// True for a quad read about texel for pixel, upright: within half a texel from one
+    /// end to the other, so nearest sampling shows what filtering did.
+    bool AboutTexelForPixel(const Piece& p) const;
     void Emit(Vec2 outputSize, const Options& options, Frame& out);
     /// `r` less the union of `holes`, as rectangles: split into columns at the holes'
     /// sides, each column's uncovered spans, neighbouring columns with equal spans joined.

@@ -145,6 +145,78 @@ Image Image::Downsampled(int factor) const {
 
 namespace {
 
+// Weights of source texels for each texel of a side resized from `from` to `to`: a tent
+// over the source, one texel wide when growing (linear filtering) and one new texel wide
+// when shrinking, so every source texel counts.
+struct Taps {
+    std::vector<int> first;
+    std::vector<std::vector<float>> weights;
+};
+
+Taps TapsFor(int from, int to) {
+    Taps t;
+    const float scale = float(to) / float(from);
+    const float radius = std::max(1.f, 1.f / scale);
+    for (int i = 0; i < to; ++i) {
+        const float centre = (float(i) + 0.5f) / scale;  // in source texels
+        const int a = int(std::floor(centre - radius - 0.5f)) + 1;
+        const int b = int(std::ceil(centre + radius - 0.5f)) - 1;
+        std::vector<float> w;
+        float sum = 0.f;
+        for (int k = a; k <= b; ++k) {
+            const float d = std::fabs(float(k) + 0.5f - centre) / radius;
+            w.push_back(std::max(0.f, 1.f - d));
+            sum += w.back();
+        }
+        for (float& x : w) x /= sum > 0.f ? sum : 1.f;
+        t.first.push_back(a);
+        t.weights.push_back(std::move(w));
+    }
+    return t;
+}
+
+}  // namespace
+
+Image Image::Resized(int w, int h) const {
+    if (w <= 0 || h <= 0 || Empty()) return Image();
+    if (w == width && h == height) return *this;
+    // Premultiplied, so transparent texels do not darken the edges; across, then down.
+    const Taps across = TapsFor(width, w), down = TapsFor(height, h);
+    std::vector<float> rows(size_t(w) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            const auto& wt = across.weights[x];
+            for (size_t k = 0; k < wt.size(); ++k) {
+                const int sx = std::clamp(across.first[x] + int(k), 0, width - 1);
+                const uint8_t* p = Row(y) + sx * 4;
+                const float a = p[3] * wt[k];
+                acc[0] += p[0] * a;
+                acc[1] += p[1] * a;
+                acc[2] += p[2] * a;
+                acc[3] += a;
+            }
+            std::copy(acc, acc + 4, &rows[(size_t(y) * w + x) * 4]);
+        }
+    Image out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            const auto& wt = down.weights[y];
+            for (size_t k = 0; k < wt.size(); ++k) {
+                const int sy = std::clamp(down.first[y] + int(k), 0, height - 1);
+                const float* p = &rows[(size_t(sy) * w + x) * 4];
+                for (int c = 0; c < 4; ++c) acc[c] += p[c] * wt[k];
+            }
+            if (acc[3] <= 0.f) continue;
+            out.Set(x, y, {ToByte(acc[0] / acc[3]), ToByte(acc[1] / acc[3]), ToByte(acc[2] / acc[3]),
+                           ToByte(acc[3])});
+        }
+    return out;
+}
+
+namespace {
+
 // One box-blur pass along lines of `len` samples of `ch` floats each, `step` floats apart
 // within a line and `stride` floats between lines; out-of-range samples count as zero.
 void BoxPass(const float* in, float* out, int lines, int len, int ch, int step, int stride,

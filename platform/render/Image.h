@@ -60,6 +60,9 @@ struct Image {
     Image Framed() const;
     /// Box-filtered copy at an integer fraction of the size (factor 2 halves each side).
     Image Downsampled(int factor) const;
+    /// A copy at any size: linear between texels when it grows (as filtered sampling reads
+    /// it), averaged over each new texel's width when it shrinks; edges repeat.
+    Image Resized(int w, int h) const;
     /// Alpha-aware box blur of the given radius in pixels (used for soft shadows and glows).
     Image Blurred(int radius) const;
     /// Every pixel's colour replaced by `c`, alpha multiplied by c.a / 255 (a silhouette).

@@ -23,6 +23,9 @@ struct TerrainRenderer::Frame {
 
 namespace {
 
+// A fill repeat shown larger than this is drawn from its own picture, filtered.
+constexpr int kMaxResizedTile = 2048;
+
 float Lerp(Vec2 a, Vec2 b, float x) {
     const float dx = b.x - a.x;
     return dx == 0.f ? b.y : a.y + (b.y - a.y) * (x - a.x) / dx;
@@ -91,7 +94,16 @@ void TerrainRenderer::Draw(DrawContext& ctx) {
     if (top < f.yMin || bottom_ > f.yMax) return;
     f.fillBottom = std::max(bottom_, f.yMin);
 
-    const TextureId fillTex = fillTexture.empty() ? TextureId{} : ctx.textures.Get(fillTexture);
+    TextureId fillTex = fillTexture.empty() ? TextureId{} : ctx.textures.Get(fillTexture);
+    if (fillTex && fillTileSize.x > 0.f && fillTileSize.y > 0.f) {
+        // Each repeat is drawn from a copy at its size on screen, so the software renderer
+        // reads one texel a pixel instead of filtering four; the look is the same.
+        const float k = ctx.view.pixelsPerUnit();
+        const int w = static_cast<int>(std::lround(fillTileSize.x * k));
+        const int h = static_cast<int>(std::lround(fillTileSize.y * k));
+        if (w >= 1 && h >= 1 && w <= kMaxResizedTile && h <= kMaxResizedTile)
+            if (const TextureId resized = ctx.textures.Resized(fillTexture, w, h)) fillTex = resized;
+    }
     if (fillTex && fillTileSize.x > 0.f && fillTileSize.y > 0.f)
         DrawTiledFill(ctx, f, fillTex);
     else

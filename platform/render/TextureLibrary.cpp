@@ -19,6 +19,8 @@ TextureId TextureLibrary::Add(const std::string& name, const Image& image) {
         e.shape = PictureShape::Of(image);
         e.page = {};  // its old place on the atlas is left unused
         e.fromSource = false;
+        if (e.resized) device_->DestroyTexture(e.resized);
+        e.resized = {};
         if (e.texture) {
             device_->UpdateTexture(e.texture, image);
         } else {
@@ -80,6 +82,19 @@ PictureRegion TextureLibrary::Region(std::string_view name) {
     return {own, {}, &e->shape};
 }
 
+TextureId TextureLibrary::Resized(std::string_view name, int width, int height) {
+    Entry* e = Find(name);
+    if (!e || !e->fromSource || width <= 0 || height <= 0) return {};
+    if (e->resized && e->resizedWidth == width && e->resizedHeight == height) return e->resized;
+    const Image* image = SourceImage(name);
+    if (!image) return {};
+    if (e->resized) device_->DestroyTexture(e->resized);
+    e->resized = device_->CreateTexture(image->Resized(width, height));
+    e->resizedWidth = width;
+    e->resizedHeight = height;
+    return e->resized;
+}
+
 bool TextureLibrary::Loaded(std::string_view name) const {
     auto it = textures_.find(name);
     return it != textures_.end() && (it->second.texture || it->second.page);
@@ -91,8 +106,10 @@ Vec2 TextureLibrary::Size(std::string_view name) {
 }
 
 void TextureLibrary::Clear() {
-    for (auto& [name, e] : textures_)
+    for (auto& [name, e] : textures_) {
         if (e.texture) device_->DestroyTexture(e.texture);
+        if (e.resized) device_->DestroyTexture(e.resized);
+    }
     textures_.clear();
     missing_.clear();
     atlas_.Clear();

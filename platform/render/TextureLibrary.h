@@ -52,6 +52,11 @@ class TextureLibrary {
     /// its own texture; uploaded on first use like Get, empty when the name is unknown.
     /// The shape stays valid until the picture is replaced or cleared.
     PictureRegion Region(std::string_view name);
+    /// `name` as a texture of its own resampled to `width` x `height` texels, for a picture
+    /// shown at that size: drawn texel for pixel, a software renderer reads one texel a
+    /// pixel instead of filtering four. Made on first use; asking for another size replaces
+    /// it. Empty when the name is unknown or the picture did not come from the source.
+    TextureId Resized(std::string_view name, int width, int height);
     /// True when `name` is uploaded already (no upload is attempted).
     bool Loaded(std::string_view name) const;
     /// Size in texels of the picture `name` (loading it if needed); zero when unknown.
@@ -73,6 +78,8 @@ class TextureLibrary {
         PictureShape shape;
         TextureId texture;  // of its own
         TextureId page;     // or on the atlas
+        TextureId resized;  // at the size last asked for
+        int resizedWidth = 0, resizedHeight = 0;
         Vec2 origin;
         bool fromSource = false;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace dw {
 namespace {
 
@@ -23,6 +25,42 @@ TEST(ImageTest, DownsampleAveragesWithoutDarkeningEdges) {
     Image small = img.Downsampled(2);
     ASSERT_EQ(small.width, 1);
     EXPECT_EQ(small.At(0, 0), Rgba::Hex(0xFFFFFF, 64));
+}
+
+// A row of texels resized: growing reads between texel centres as filtered sampling does,
+// shrinking averages each new texel's width; see-through texels do not darken colours.
+TEST(ImageTest, ResizedFiltersLikeSamplingAtTheNewSize) {
+    struct Case {
+        std::vector<uint8_t> from;
+        int to;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        {{0, 255}, 4, {0, 64, 191, 255}},
+        {{0, 0, 255, 255}, 2, {32, 223}},
+        {{0, 255, 0}, 3, {0, 255, 0}},
+        {{10, 20, 30, 40}, 3, {13, 25, 37}},
+    };
+    for (const Case& c : cases) {
+        Image row(int(c.from.size()), 1);
+        for (int x = 0; x < row.width; ++x) row.Set(x, 0, {c.from[x], 0, 0, 255});
+        const Image out = row.Resized(c.to, 1);
+        ASSERT_EQ(out.width, c.to);
+        ASSERT_EQ(out.height, 1);
+        for (int x = 0; x < c.to; ++x) {
+            EXPECT_NEAR(out.At(x, 0).r, c.expected[x], 1) << c.from.size() << " to " << c.to;
+            EXPECT_EQ(out.At(x, 0).a, 255);
+        }
+    }
+    // Down a column the same; a red texel next to a clear one stays red where it shows.
+    Image edge(1, 2);
+    edge.Set(0, 0, {250, 10, 10, 255});
+    const Image grown = edge.Resized(1, 4);
+    EXPECT_EQ(grown.At(0, 0), (Rgba{250, 10, 10, 255}));
+    EXPECT_EQ(grown.At(0, 1).r, 250);
+    EXPECT_NEAR(grown.At(0, 1).a, 191, 1);
+    EXPECT_EQ(grown.At(0, 3).a, 0);
+    EXPECT_TRUE(edge.Resized(0, 3).Empty());
 }
 
 TEST(ImageTest, BlurSpreadsAndKeepsTotalAlpha) {

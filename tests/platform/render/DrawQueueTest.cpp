@@ -176,6 +176,37 @@ TEST_F(DrawQueueTest, TexelForPixelDrawsSampleNearestOnWholePixels) {
     }
 }
 
+TEST_F(DrawQueueTest, DrawsWithinHalfATexelOfTexelForPixelSampleNearestWhereTheyAre) {
+    // Repeats of a 64-texel picture a fraction of a pixel wider or narrower than 64 pixels,
+    // with a strip under a sloping surface folded to a triangle: off by less than half a
+    // texel end to end, they read the same texels nearest and stay where they are.
+    struct Case {
+        float width;  // pixels one repeat covers
+        bool nearest;
+    };
+    for (const Case& c : {Case{64.3f, true}, Case{63.6f, true}, Case{64.6f, false},
+                          Case{46.f, false}}) {
+        queue.Clear(Color::Black());
+        for (int i = 0; i < 2; ++i) {
+            Vec2 corners[4];
+            Rect(corners, 10.2f + i * c.width, 30.4f, c.width, 64);
+            queue.AddQuad(kA, kOpaque, {0, 0, 64, 64}, corners, Color::White(), Coverage::Opaque);
+        }
+        // The strip above the first repeat: from the surface at (10.2, 30.4) up to (40.2, 12.4).
+        const float k = 64.f / c.width;
+        const std::vector<Vertex> strip = {
+            {{10.2f, 30.4f}, Color::White(), {0.f, 1.f}},
+            {{40.2f, 12.4f}, Color::White(), {30.f * k / 64.f, 1.f - 18.f * k / 64.f}},
+            {{40.2f, 30.4f}, Color::White(), {30.f * k / 64.f, 1.f}},
+            {{10.2f, 30.4f}, Color::White(), {0.f, 1.f}}};
+        queue.Add(kA, kOpaque, strip, {0, 1, 2, 0, 2, 3}, Coverage::Opaque);
+        Resolve();
+        ASSERT_EQ(frame.batches.size(), 1u) << c.width;
+        EXPECT_EQ(frame.batches[0].nearest, c.nearest) << c.width;
+        EXPECT_FLOAT_EQ(frame.vertices[frame.batches[0].firstVertex].position.x, 10.2f) << c.width;
+    }
+}
+
 TEST_F(DrawQueueTest, ATextureIsSampledOneWayThroughTheFrame) {
     // Pictures sharing a page: one texel for pixel, one scaled. The device sets
     // sampling on the texture, so the page is filtered for both; another stays nearest.

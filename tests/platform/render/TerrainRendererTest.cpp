@@ -103,7 +103,9 @@ TEST_F(TerrainDraw, TiledFillStaysInsideEachRepeat) {
     Build(true);
     ASSERT_EQ(device.draws().size(), 2u);
     const auto& fill = device.draws()[0];
-    EXPECT_EQ(fill.texture, textures.Get("ground"));
+    // Repeats of 2.56 units at 72 pixels a unit: drawn from a copy of the picture at that
+    // size, 184 x 184 texels.
+    EXPECT_EQ(fill.texture, textures.Resized("ground", 184, 184));
     EXPECT_GT(fill.indexCount, 0);
     // The camera sees about 7 x 4 repeats of the fill: a few hundred vertices at most.
     EXPECT_LT(terrain->lastVertexCount(), 1500);

@@ -107,5 +107,32 @@ TEST(TextureAtlasTest, LibraryPutsSmallSpritesOnPagesAndTilesOnTexturesOfTheirOw
     EXPECT_EQ(device.textureCount(), 0);
 }
 
+TEST(TextureAtlasTest, ResizedCopiesAreMadeOncePerSizeAndReplaced) {
+    NullRenderDevice device;
+    const Image tile = Picture(64, 64, 3);
+    TextureLibrary textures(device, [&](std::string_view name) -> const Image* {
+        return name == "tile" ? &tile : nullptr;
+    });
+    const TextureId own = textures.Get("tile");
+    const TextureId small = textures.Resized("tile", 46, 46);
+    ASSERT_TRUE(small);
+    EXPECT_NE(small, own);
+    EXPECT_EQ(device.TextureSize(small), (Vec2{46.f, 46.f}));
+    EXPECT_EQ(textures.Resized("tile", 46, 46), small);  // kept
+    EXPECT_EQ(device.textureCount(), 2);
+    // Another size (the window grew) replaces it.
+    const TextureId large = textures.Resized("tile", 120, 90);
+    EXPECT_EQ(device.TextureSize(large), (Vec2{120.f, 90.f}));
+    EXPECT_EQ(device.textureCount(), 2);
+    EXPECT_EQ(textures.Get("tile"), own);
+    EXPECT_FALSE(textures.Resized("nothing", 10, 10));
+    EXPECT_FALSE(textures.Resized("tile", 0, 10));
+    // A picture added in place of the source's has no copy of the old one.
+    textures.Add("tile", Picture(8, 8, 4));
+    EXPECT_FALSE(textures.Resized("tile", 46, 46));
+    textures.Clear();
+    EXPECT_EQ(device.textureCount(), 0);
+}
+
 }  // namespace
 }  // namespace dw
