@@ -18,6 +18,9 @@ constexpr CarHandling kCars[kCarTemplateCount] = {
     // Top speeds on the ground run from 7.5 m/s (Buggy) to 11.5 m/s (Rocket); the motor's
     // top speed follows from each car's wheel size at the level's scale.
     // drive speed maxSpeed slowing rotation jump mass wheel Hz damping grip travel
+    // (boost tiltDamping): tilt torques give every car the same 24° a 0.15 s tap in the
+    // air; the Monster's heavy wheels fight its tilt on the ground, so it tilts harder
+    // against firmer damping.
     {All, 20.f, 2300.f, 6.f, 1000.f, 45, 12.f, 1.0f, 3.8f, 0.75f, 1.1f, 0.25f},    // Buggy
     {Rear, 22.f, 2450.f, 8.f, 1200.f, 50, 13.f, 1.1f, 4.0f, 0.7f, 1.05f, 0.25f},   // Jeep
     {Rear, 24.f, 2800.f, 10.f, 1200.f, 50, 14.f, 1.1f, 4.2f, 0.7f, 1.0f, 0.22f},   // Pickup
