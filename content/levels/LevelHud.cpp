@@ -205,9 +205,10 @@ void Console(SceneObject& hud) {
 
 void BuildHud(LevelBuild& b, Color progressColor) {
     ui::Canvas& hudCanvas = ui::MakeCanvas(b.scene, "Canvas HUD", 10, true);
-    // The HUD keeps to the window's corners: a larger interface scale still fits while the
-    // window holds this much of the layout.
-    hudCanvas.smallestArea = {900.f, 510.f};
+    // The right-hand column (stats from the top, boost bar and buttons from the bottom) and
+    // the bottom row (tilt, key hint, pedals) nearly meet at the fitted size: a larger
+    // interface scale grows the HUD by about 6 % before they would cover one another.
+    hudCanvas.smallestArea = {1210.f, 680.f};
     SceneObject& hud = hudCanvas.gameObject();
     b.hud = &hud;
     b.score.progressBarMapColor = progressColor;

@@ -164,8 +164,9 @@ void RateUs(SceneObject& canvas, LevelBuild& b) {
 
 void BuildPanels(LevelBuild& b) {
     ui::Canvas& panels = ui::MakeCanvas(b.scene, "Canvas Panels", 20, true);
-    // The panels' windows need this much room at a larger interface scale.
-    panels.smallestArea = {920.f, 520.f};
+    // A panel's window and the key hint above it take the window's height at the fitted
+    // size: a larger interface scale grows them by about 5 % before they meet the edges.
+    panels.smallestArea = {1220.f, 686.f};
     SceneObject& canvas = panels.gameObject();
     Pause(canvas, b);
     GameOver(canvas, b);

@@ -183,8 +183,8 @@ TEST(GameLayout, TutorialChallengesAndShowcaseFitEveryWindowInGerman) {
 
 // The interface scale option: the home screen (with the settings and options panels) and a
 // level's HUD (with its pause panel) at 75 % and 150 % of the fitted size. 150 % grows a
-// canvas only as far as the room its layout needs allows at that window: the HUD and the
-// level's panels about 1.4 times, the menu by 5 % (its panels fill the window already).
+// canvas only as far as the room its layout needs allows at that window: the HUD by 6 %, the
+// menu and the level's panels by 5 % (at the fitted size they fill the window already).
 TEST(GameLayout, HomeAndHudFitAtTheSmallestAndLargestInterfaceScale) {
     const Vec2 sizes[] = {{640, 360}, {800, 600}, {1280, 720}, {1920, 1080}, {2400, 1080}};
     struct Case {
@@ -197,8 +197,8 @@ TEST(GameLayout, HomeAndHudFitAtTheSmallestAndLargestInterfaceScale) {
         {{"MainMenu", {"Canvas/TopBar/Settings"}, {}}, "Canvas", 1.049f},
         {{"MainMenu", {"Canvas/TopBar/Settings", "Canvas/settingsPanel/Window/Options"}, {}},
          "Canvas", 1.049f},
-        {{"Map1", {}, {}}, "Canvas HUD", 1.412f},
-        {{"Map1", {"Canvas HUD/PauseButton"}, {}}, "Canvas Panels", 1.385f},
+        {{"Map1", {}, {}}, "Canvas HUD", 1.058f},
+        {{"Map1", {"Canvas HUD/PauseButton"}, {}}, "Canvas Panels", 1.049f},
     };
     LayoutSession session(test::MenuFixture::Assets());
     for (float scale : {0.75f, 1.5f}) {
