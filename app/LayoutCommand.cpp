@@ -19,10 +19,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdk/notifications/NotificationBanner.h"
+#include "platform/sdk/notifications/StoredNotificationScheduler.h"
 #include "platform/store/Store.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Display.h"
+#include "rewards/NotificationMessages.h"
 #include "state/DateText.h"
 
 namespace dw {
@@ -91,6 +94,8 @@ struct LayoutSession::Parts {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Presentation> presentation;
     ui::TtfTextRasterizer text;
+    std::unique_ptr<StoredNotificationScheduler> notifications;
+    std::unique_ptr<NotificationBanner> banner;
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -109,10 +114,15 @@ LayoutSession::LayoutSession(const GameAssets& assets) : parts_(std::make_unique
     p.presentation = Presentation::Create(*p.engine, assets, true);
     p.engine->SetUrlOpener(&p.presentation->urls());
     p.engine->SetDisplay(&p.presentation->display());
+    p.notifications = std::make_unique<StoredNotificationScheduler>(p.store->database());
+    p.banner = std::make_unique<NotificationBanner>(*p.notifications);
+    p.banner->SetForms(NotificationForms());
+    p.engine->AddSystem(p.banner.get());
 }
 
 LayoutSession::~LayoutSession() {
     Parts& p = *parts_;
+    p.engine->RemoveSystem(p.banner.get());
     p.engine->Shutdown();
     p.engine->SetUrlOpener(nullptr);
     p.engine->SetDisplay(nullptr);
@@ -165,6 +175,12 @@ bool LayoutSession::Show(const std::string& path) {
 
 void LayoutSession::SetInterfaceScale(float factor) {
     parts_->presentation->display().SetInterfaceScale(factor);
+}
+
+void LayoutSession::Notify(const std::string& text) {
+    // One banner at a time: a banner still showing stays until its seconds are up.
+    if (!parts_->banner->pending()) parts_->banner->Post({"Dunewhirl", text});
+    parts_->Frames(1);
 }
 
 Engine& LayoutSession::engine() {

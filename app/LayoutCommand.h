@@ -42,6 +42,9 @@ class LayoutSession {
     bool Show(const std::string& path);
     /// The interface scale the player chose (1: auto), for the checks that follow.
     void SetInterfaceScale(float factor);
+    /// Shows `text` in the notification banner, as a reminder arriving would, for the
+    /// next few seconds of checks.
+    void Notify(const std::string& text);
     Engine& engine();
 
   private:

@@ -113,6 +113,9 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
     // Window boxes of the pictures seen so far: a text's box is its own rect, and the
     // panel or pill it is written on.
     std::map<const SceneObject*, RectF> pictureBoxes;
+    // Pictures of canvases that let pointers through (a notification banner): a control
+    // under one is hidden yet still takes the pointer.
+    std::vector<Reachable> seeThrough;
 
     for (Canvas* canvas : ActiveCanvases(engine, screen)) {
         WalkCanvas(*canvas, [&](const UiNode& node) {
@@ -135,12 +138,17 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
             if (seen.w <= 0.5f || seen.h <= 0.5f) return;
             const std::string path = o.Path();
             report.widgets.push_back({path, seen});
-            if (graphic && dynamic_cast<const Image*>(graphic)) pictureBoxes[&o] = seen;
+            if (graphic && dynamic_cast<const Image*>(graphic)) {
+                pictureBoxes[&o] = seen;
+                const bool inside =
+                    std::any_of(seeThrough.begin(), seeThrough.end(),
+                                [&](const Reachable& r) { return IsAncestor(r.object, &o); });
+                if (!node.blocksRaycasts && !control && !inside) seeThrough.push_back({&o, seen});
+            }
 
             const bool hasText = label && !label->plainText().empty();
             if ((control || hasText) && Excess(seen, window) > kSlack)
-                report.problems.push_back(
-                    {LayoutProblem::Kind::Outside, path, {}, Rect(seen)});
+                report.problems.push_back({LayoutProblem::Kind::Outside, path, {}, Rect(seen)});
 
             if (control) {
                 auto* target = dynamic_cast<PointerTarget*>(control);
@@ -159,9 +167,10 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
                 if (auto ink = InkOf(*label, node.rect, ppu, *text)) {
                     const float own = Excess(*ink, node.rect) * ppu;
                     if (own > kSlack) {
-                        report.problems.push_back(
-                            {LayoutProblem::Kind::TextOverflow, path, {},
-                             fmt::format("{:.0f} px past its box", own)});
+                        report.problems.push_back({LayoutProblem::Kind::TextOverflow,
+                                                   path,
+                                                   {},
+                                                   fmt::format("{:.0f} px past its box", own)});
                     } else {
                         // Written on the nearest picture up the tree that its box
                         // sits on; a caption placed beside a picture is not on it.
@@ -191,8 +200,17 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
             if (IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
             const RectF both = Intersect(a.rect, b.rect);
             if (both.w > 1.f && both.h > 1.f)
-                report.problems.push_back({LayoutProblem::Kind::Overlap, a.object->Path(),
-                                           b.object->Path(), Rect(both)});
+                report.problems.push_back(
+                    {LayoutProblem::Kind::Overlap, a.object->Path(), b.object->Path(), Rect(both)});
+        }
+    for (const Reachable& picture : seeThrough)
+        for (const Reachable& c : reachable) {
+            // A "tap anywhere" area stays in reach around anything drawn over it.
+            if (c.rect.w * 2.f > window.w && c.rect.h * 2.f > window.h) continue;
+            const RectF both = Intersect(picture.rect, c.rect);
+            if (both.w > 1.f && both.h > 1.f)
+                report.problems.push_back({LayoutProblem::Kind::Overlap, picture.object->Path(),
+                                           c.object->Path(), Rect(both)});
         }
     return report;
 }

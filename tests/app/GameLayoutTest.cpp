@@ -14,6 +14,7 @@
 #include "platform/core/Translator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "rewards/NotificationMessages.h"
 
 namespace dw {
 namespace {
@@ -33,6 +34,20 @@ struct Screen {
     std::vector<std::pair<std::string, std::string>> texts{};
 };
 
+// The reminder whose words run longest in the language shown, as the game writes it for
+// its default name: the banner shows it over every screen while the screen is checked.
+std::string LongestReminder() {
+    std::string longest, english;
+    for (const std::string& form : NotificationForms()) {
+        const std::string shown = Translator::Compose(form, {"Driver"});
+        if (shown.size() > longest.size()) {
+            longest = shown;
+            english = FillForm(form, {"Driver"});
+        }
+    }
+    return english;
+}
+
 void ExpectClean(LayoutSession& session, const Screen& s) {
     std::string opened = s.scene;
     for (const auto& c : s.clicks) opened += " > " + c;
@@ -45,6 +60,7 @@ void ExpectClean(LayoutSession& session, const Screen& s) {
         ASSERT_TRUE(o && o->GetComponent<ui::Text>()) << opened << ": " << path;
         o->GetComponent<ui::Text>()->SetText(text);
     }
+    session.Notify(LongestReminder());
     for (Vec2 size : kSizes) {
         const ui::LayoutReport r = session.Check(size);
         EXPECT_FALSE(r.widgets.empty()) << opened;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Vec.h"
 #include "platform/sdk/notifications/ScheduledNotification.h"
 
 namespace dw {
@@ -28,6 +29,8 @@ class NotificationBanner : public FrameSystem {
     /// Banners waiting beyond this many are dropped, oldest first: after a long absence
     /// a pile of reminders is worth a glance, not a minute of banners.
     static constexpr size_t kMaxWaiting = 3;
+    /// Seconds between looks for a place while a banner waits for room.
+    static constexpr double kRetrySeconds = 0.5;
 
     /// Pictures of the banner (names in the game's picture set; empty: flat colour).
     struct Look {
@@ -52,12 +55,17 @@ class NotificationBanner : public FrameSystem {
 
     /// The notification on show now, if any.
     const std::optional<ScheduledNotification>& showing() const { return showing_; }
+    /// Whether a banner shows or waits to.
+    bool pending() const { return showing_.has_value() || !waiting_.empty(); }
     /// The banner's root object, made at the first frame; empty before.
     SceneObject* root() const { return root_.get(); }
 
   private:
     void Build(Engine& engine);
     void Show(const ScheduledNotification* n);
+    // Moves the banner where it covers no control a player can press, nearest the top
+    // centre, and says whether there is such a place.
+    bool Place(Engine& engine);
 
     StoredNotificationScheduler* scheduler_;
     Look look_;
@@ -65,9 +73,11 @@ class NotificationBanner : public FrameSystem {
     std::deque<ScheduledNotification> waiting_;
     std::optional<ScheduledNotification> showing_;
     double shownAt_ = 0.0;
+    double nextTry_ = 0.0;
     Ref<SceneObject> root_;
     Ref<ui::Text> title_;
     Ref<ui::Text> text_;
+    Vec2 placedFor_;  // the window size the banner was placed for
 };
 
 }  // namespace dw

@@ -5,7 +5,11 @@
 #include "EngineHarness.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/notifications/StoredNotificationScheduler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiRect.h"
 #include "support/CapturingLogSink.h"
 
 namespace dw {
@@ -16,6 +20,18 @@ class NotificationBannerTest : public ::testing::Test {
     NotificationBannerTest() {
         SceneTable table;
         table.Add("Empty", [](Scene&) {});
+        // A screen with a button under the top centre, and a grid of buttons over it all.
+        table.Add("Buttons", [](Scene& scene) {
+            SceneObject& canvas = ui::MakeCanvas(scene, "Canvas", 0, true).gameObject();
+            ui::MakeButton(canvas, "Top", "", {{0.5f, 0.f}, {0.f, 10.f}, {300.f, 100.f}}, {});
+            SceneObject& grid =
+                ui::MakeRectObject(canvas, "Grid", {{0.f, 0.f}, {}, {1280.f, 720.f}});
+            for (int x = 0; x < 8; ++x)
+                for (int y = 0; y < 6; ++y)
+                    ui::MakeButton(grid, "B" + std::to_string(x * 6 + y), "",
+                                   {{0.f, 0.f}, {x * 160.f, y * 120.f}, {150.f, 110.f}}, {});
+            grid.SetActive(false);
+        });
         harness = std::make_unique<test::EngineHarness>(std::move(table));
         scheduler = std::make_unique<StoredNotificationScheduler>(harness->store->database());
         banner = std::make_unique<NotificationBanner>(*scheduler);
@@ -86,6 +102,33 @@ TEST_F(NotificationBannerTest, ANoticeOfTheGameShowsBeforeWaitingNotifications) 
     EXPECT_EQ(Shown(), "The crash report is /tmp/report.txt");
     harness->RunFor(4.1);
     EXPECT_EQ(Shown(), "Mini games!");
+}
+
+// The banner goes where it covers no control, and waits while there is no such place.
+TEST_F(NotificationBannerTest, TheBannerCoversNoControlAndWaitsForRoom) {
+    harness->engine->LoadSceneNow(1);
+    harness->Frames(1);
+    Send("Mini games!", TimeSpan{});
+    harness->Frames(1);
+    ASSERT_EQ(Shown(), "Mini games!");
+    const ui::UiRect* card = banner->root()->Find("Banner")->GetComponent<ui::UiRect>();
+    const RectF placed{card->anchoredPosition.x, card->anchoredPosition.y, card->sizeDelta.x,
+                       card->sizeDelta.y};
+    const RectF top{490.f, 10.f, 300.f, 100.f};
+    EXPECT_FALSE(placed.x < top.x + top.w && top.x < placed.x + placed.w &&
+                 placed.y < top.y + top.h && top.y < placed.y + placed.h)
+        << placed.x << "," << placed.y << " " << placed.w << "x" << placed.h;
+    EXPECT_LT(placed.y, 200.f) << "as near the top as the button leaves room";
+    harness->RunFor(NotificationBanner::kShowSeconds + 0.1);
+
+    harness->engine->FindPath("Canvas")->Find("Grid")->SetActive(true);
+    Send("Toolbox!", TimeSpan{});
+    harness->RunFor(2.0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(banner->pending());
+    harness->engine->FindPath("Canvas/Grid")->SetActive(false);
+    harness->RunFor(NotificationBanner::kRetrySeconds);
+    EXPECT_EQ(Shown(), "Toolbox!");
 }
 
 }  // namespace
