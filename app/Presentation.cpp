@@ -12,6 +12,8 @@
 #include "platform/audio/SdlMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/SdlInput.h"
+#include "platform/input/VirtualPad.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/TextureLibrary.h"
@@ -125,7 +127,12 @@ public:
     }
 
     void PumpEvents() override {
-        if (window_) window_->PumpEvents(engine_);
+        if (window_) {
+            window_->PumpEvents(engine_);
+        } else if (padInput_) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) padInput_->Handle(e, {1.f, 1.f}, ui_->screenSize());
+        }
     }
 
     void Redraw() override {
@@ -164,6 +171,18 @@ public:
         h.click = [ui](const std::string& p) { return ui->ClickAt(p); };
         h.tap = [ui](float x, float y) { ui->Tap(x, y); };
         h.size = [this](float w, float hgt) { SetScreenSize({w, hgt}); };
+        h.padButton = [this](int button, bool down) {
+            VirtualPad* pad = ScriptPad();
+            if (!pad || !pad->SetButton(button, down)) return false;
+            DeliverPad();
+            return true;
+        };
+        h.padAxis = [this](int axis, float value) {
+            VirtualPad* pad = ScriptPad();
+            if (!pad || !pad->SetAxis(axis, value)) return false;
+            DeliverPad();
+            return true;
+        };
         RenderPipeline* pipeline = pipeline_.get();
         Engine* engine = &engine_;
         const bool windowed = window_ != nullptr;
@@ -192,6 +211,24 @@ public:
     }
 
 private:
+    // The script's pad is plugged in at its first use. Headless there is no window to
+    // pump SDL's events: its own SdlInput takes them.
+    VirtualPad* ScriptPad() {
+        if (pad_) return pad_.get();
+        pad_ = VirtualPad::Plug("Script pad");
+        if (!pad_) return nullptr;
+        if (!window_) padInput_ = std::make_unique<SdlInput>(engine_.input());
+        DeliverPad();
+        return pad_.get();
+    }
+
+    // The pad's change reaches the game's input before the coming frame, as a real pad's
+    // does between frames.
+    void DeliverPad() {
+        SDL_PumpEvents();
+        PumpEvents();
+    }
+
     Engine& engine_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<NullRenderDevice> nullDevice_;
@@ -207,6 +244,8 @@ private:
     FramePacer pacer_;
     std::unique_ptr<GameDisplay> display_;
     Uint64 last_ = 0;
+    std::unique_ptr<VirtualPad> pad_;
+    std::unique_ptr<SdlInput> padInput_;  // headless only; closed before the pad goes
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/input/VirtualPad.h"
 #include "state/DateText.h"
 
 namespace dw {
@@ -149,6 +150,23 @@ ScriptParseResult ParseScript(std::string_view text) {
                 return fail("size takes WxH"), result;
             c.x = float(w);
             c.y = float(h);
+        } else if (verb == "pad") {
+            std::string_view button;
+            const std::string_view action = Word(rest, button);
+            if (action == "down") c.kind = K::PadDown;
+            else if (action == "up") c.kind = K::PadUp;
+            else return fail("pad takes down or up"), result;
+            c.control = VirtualPad::ButtonFromName(button);
+            if (c.control < 0) return fail("unknown pad button"), result;
+        } else if (verb == "axis") {
+            c.kind = K::Axis;
+            std::string_view value;
+            const std::string_view name = Word(rest, value);
+            c.control = VirtualPad::AxisFromName(name);
+            if (c.control < 0) return fail("unknown pad axis"), result;
+            const bool trigger = VirtualPad::IsTrigger(c.control);
+            if (!Number(value, c.x) || !std::isfinite(c.x) || c.x > 1.f || c.x < (trigger ? 0.f : -1.f))
+                return fail(trigger ? "a trigger takes 0 to 1" : "a stick axis takes -1 to 1"), result;
         } else if (verb == "quit") {
             c.kind = K::Quit;
             if (!rest.empty()) return fail("quit takes nothing"), result;

@@ -29,6 +29,9 @@ struct ScriptCommand {
         Shot,     // screenshot to `text`
         Type,     // `text` typed (into the focused field)
         Size,     // window (or headless screen) resized to `x` by `y` pixels
+        PadDown,  // the script's gamepad: button `control` (SDL's game-controller numbering)
+        PadUp,
+        Axis,     // the script's gamepad: axis `control` to `x`
         Quit,
     };
     Kind kind = Kind::Quit;
@@ -36,6 +39,7 @@ struct ScriptCommand {
     int count = 0;
     double seconds = 0.0;
     Key key = Key::Unknown;
+    int control = -1;
     std::string text;
     float x = 0.f, y = 0.f;
     TimeSpan span{};

@@ -82,6 +82,14 @@ ScriptRunner::Step ScriptRunner::BeforeFrame(Engine& engine, Clock& clock, float
             case K::Size:
                 if (hooks_.size) hooks_.size(c.x, c.y);
                 break;
+            case K::PadDown:
+            case K::PadUp:
+                if (!hooks_.padButton || !hooks_.padButton(c.control, c.kind == K::PadDown))
+                    return Fail(c, "no gamepad");
+                break;
+            case K::Axis:
+                if (!hooks_.padAxis || !hooks_.padAxis(c.control, c.x)) return Fail(c, "no gamepad");
+                break;
             case K::Quit: return Step::Quit;
         }
     }

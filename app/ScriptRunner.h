@@ -23,6 +23,9 @@ public:
         std::function<void(float x, float y)> tap;
         std::function<void(const std::string& file)> shot;
         std::function<void(float width, float height)> size;
+        /// The script's gamepad (plugged in at its first use); false when there is none.
+        std::function<bool(int button, bool down)> padButton;
+        std::function<bool(int axis, float value)> padAxis;
     };
 
     enum class Step { RunFrame, Quit, Done, Error };

@@ -6,6 +6,7 @@
 #include "audio/SoundController.h"
 #include "level/CarMotor.h"
 #include "level/DebugController.h"
+#include "level/LandingDetector.h"
 #include "level/LevelController.h"
 #include "level/LevelTags.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +33,15 @@ constexpr float kBoostBarFull = 100.f;
 constexpr float kBoostedMotorLimit = 4400.f;
 constexpr float kBoostDrain = 10.f;
 constexpr double kBoostDrainEvery = 0.5;
+// A crash is felt in the hands: both motors hard, half a second.
+constexpr float kCrashRumble = 1.f;
+constexpr float kCrashRumbleSeconds = 0.5f;
+// A hard landing is a shorter thump, harder the harder the car came down (full at twice
+// the speed that makes a landing hard).
+constexpr float kLandingRumbleSeconds = 0.2f;
+float LandingRumble(float impactSpeed, float hardSpeed) {
+    return std::clamp(impactSpeed / (2.f * hardSpeed), 0.3f, 1.f);
+}
 constexpr double kJumpCoolDown = 1.0;
 
 template <class T>
@@ -63,6 +73,15 @@ void CarController::Start() {
     }
     CreateEmptyChild();
     timeBetweenShockSound = 0.f;
+    if (auto* landing = gameObject().GetComponent<LandingDetector>()) {
+        Ref<LandingDetector> detector(*landing);
+        Ref<CarController> self(*this);
+        landing->AddListener([self, detector](const HardLanding& l) {
+            if (self && detector)
+                self->engine().input().Rumble(LandingRumble(l.impactSpeed, detector->hardLandingSpeed),
+                                              kLandingRumbleSeconds);
+        });
+    }
     SceneObject* gasJoy = e.FindWithTag(tags::kGasJoy);
     SceneObject* rotationJoy = e.FindWithTag(tags::kRotationJoy);
     if (gasJoy && rotationJoy) {
@@ -135,7 +154,11 @@ void CarController::ReadInputs() {
         movement = 0.f;
         ConsoleWrite(":::: CAR STOP");
     }
-    if (const float v = input.GetAxisRaw("Vertical"); v != 0.f) movement = -(v * speed);
+    driveAmount = 0.f;
+    if (const float v = input.GetAxisRaw("Vertical"); v != 0.f) {
+        movement = -(v * speed);
+        if (input.AxisIsAnalog("Vertical")) driveAmount = std::abs(v);
+    }
 
     if (mobileRotationJoystick && joysticks) {
         const float h = mobileRotationJoystick->Horizontal();
@@ -151,7 +174,7 @@ void CarController::ReadInputs() {
 
 void CarController::FadeEngine() {
     SoundController* sound = SoundController::Instance();
-    if (std::abs(movement) > speed - 0.1f) {
+    if (std::abs(movement) > speed - 0.1f || (driveAmount > 0.f && movement != 0.f)) {
         inGear = true;
         if (sound) StartSequence(sound->FadeIn(sound->engineSound.get(), speed / 1000.f, 0.9f));
     } else {
@@ -177,6 +200,7 @@ void CarController::Crash() {
     Engine& e = engine();
     SoundController* sound = SoundController::Instance();
     if (sound) sound->PlaySound(sound->gameOverSound.get());
+    e.input().Rumble(kCrashRumble, kCrashRumbleSeconds);
     Store& store = e.store();
     store.SetInt(keys::kFlipsOnRoof, SaturatingAdd(store.GetInt(keys::kFlipsOnRoof), 1));
     store.Save();
@@ -239,6 +263,7 @@ void CarController::ApplyMotor() {
     }
     in.slowingSpeed = slowingSpeed;
     in.inGear = inGear;
+    in.amount = go ? driveAmount : 0.f;
     in.driven = fwd || rwd;
     const carmotor::Result r = carmotor::Step({motor.motorSpeed, motor.maxMotorTorque}, in);
     motor = JointMotor2D{r.setting.motorSpeed, r.setting.maxMotorTorque};

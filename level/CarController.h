@@ -74,6 +74,8 @@ class CarController : public Behaviour {
     Ref<Rigidbody2D> carRigidbody2D;
     /// −speed full gas, +speed full reverse.
     float movement = 0.f;
+    /// How far a pad's trigger drives, 0..1 (the motor follows it); 0 for keys and touch.
+    float driveAmount = 0.f;
     /// −1 tilt left, +1 tilt right.
     float rotation = 0.f;
     /// Every terrain piece (tagged "Map").

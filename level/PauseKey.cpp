@@ -8,11 +8,16 @@ namespace dw {
 
 void PauseKey::Update() {
     Input& in = engine().input();
-    // Escape is the interface's back key and pauses whatever the bindings say.
-    if (!in.GetActionDown(Action::Pause) && !in.GetKeyDown(Key::Escape)) return;
+    // Escape is the interface's back key and pauses whatever the bindings say; so do the
+    // pad's B and Back.
+    const bool key = in.GetActionDown(Action::Pause) || in.GetKeyDown(Key::Escape) ||
+                     in.GetPadDown(PadButton::B) || in.GetPadDown(PadButton::Back);
+    if (!key && !in.padRemoved()) return;
     for (const Ref<SceneObject>& panel : otherPanels)
         if (panel && panel->activeInHierarchy()) return;
     const bool paused = pausePanel && pausePanel->activeInHierarchy();
+    // A pad gone from the player's hands only ever pauses.
+    if (!key && paused) return;
     ui::Button* control = paused ? resumeButton.get() : pauseButton.get();
     if (!control || !control->gameObject().activeInHierarchy()) return;
     in.ConsumeKeyDown(Key::Escape);

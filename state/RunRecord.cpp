@@ -338,7 +338,7 @@ std::optional<RunRecord> ParseBody(const std::string& bytes, int version) {
         frame += static_cast<std::uint32_t>(r.Var());
         in.frame = frame;
         const std::uint8_t kind = r.Byte();
-        if (kind > static_cast<std::uint8_t>(InputChange::Kind::PadUp)) return std::nullopt;
+        if (kind > static_cast<std::uint8_t>(InputChange::kLastKind)) return std::nullopt;
         in.change.kind = static_cast<InputChange::Kind>(kind);
         in.change.code = r.Int();
         in.change.phase = r.Int();

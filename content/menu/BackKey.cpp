@@ -8,7 +8,9 @@ namespace dw {
 
 void BackKey::Update() {
     const Input& in = engine().input();
-    if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::Backspace)) return;
+    const bool pad = in.GetPadDown(PadButton::B) || in.GetPadDown(PadButton::Back) ||
+                     in.GetPadDown(PadButton::Start);
+    if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::Backspace) && !pad) return;
     if (loadingPanel && loadingPanel->activeInHierarchy()) return;
     for (const Exit& exit : exits) {
         if (!exit.panel || !exit.panel->activeInHierarchy()) continue;

@@ -163,13 +163,17 @@ void ReplayTheatre::ReadLiveInput() {
             if (rect && rect->ContainsScreenPoint({e.x, e.y})) Press(static_cast<Button>(b));
         }
     }
-    // A pad's A arrives as Space, X as Q, B and Start as Escape; its stick flicks the speed.
-    if (in.GetKeyDown(Key::Space)) Press(Button::Pause);
-    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Q)) Press(Button::Restart);
-    if (in.GetKeyDown(Key::Escape)) Press(Button::Leave);
+    // A pad's A pauses as Space does, X restarts, B, Back and Start leave; its stick
+    // flicks the speed.
+    if (in.GetKeyDown(Key::Space) || in.GetPadDown(PadButton::A)) Press(Button::Pause);
+    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Q) || in.GetPadDown(PadButton::X))
+        Press(Button::Restart);
+    if (in.GetKeyDown(Key::Escape) || in.GetPadDown(PadButton::B) ||
+        in.GetPadDown(PadButton::Back) || in.GetPadDown(PadButton::Start))
+        Press(Button::Leave);
     int flick = 0;
     // The stick reads the recording's between the pad's own moves.
-    if (const float x = in.stick().x; x != shadow_.stickX || std::fabs(x) < 0.6f) {
+    if (const float x = in.stick().x; x != shadow_.stick().x || std::fabs(x) < 0.6f) {
         if (x > 0.6f && liveStickX_ <= 0.6f) flick = 1;
         if (x < -0.6f && liveStickX_ >= -0.6f) flick = -1;
         liveStickX_ = x;

@@ -96,6 +96,10 @@ void RunRecorder::Begin(Scene& scene) {
         run.bindings = engine_.input().bindings().Encode();
     run.stickX = held.stickX;
     run.stickY = held.stickY;
+    // A pad's axes held as the run starts are its first recorded changes.
+    for (int a = 0; a < kPadAxes; ++a)
+        if (held.axes[a] != 0.f)
+            run.inputs.push_back({0, {.kind = InputChange::Kind::PadAxis, .code = a, .x = held.axes[a]}});
     run_ = std::move(run);
     frame_ = 0;
     complete_ = false;

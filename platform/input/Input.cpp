@@ -1,28 +1,61 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/input/Haptics.h"
 
 namespace dw {
 namespace {
 
 float Pair(bool plus, bool minus) { return (plus ? 1.f : 0.f) - (minus ? 1.f : 0.f); }
 
+// Zero inside the dead zone; beyond it the rest of the travel spreads over 0..1, so a
+// stick held past the dead zone still reaches full tilt.
+float Rescaled(float v, float deadZone) {
+    const float a = std::fabs(v);
+    if (a <= deadZone) return 0.f;
+    return std::copysign(std::min(1.f, (a - deadZone) / (1.f - deadZone)), v);
+}
+
+float Beyond(float v, float deadZone) { return std::fabs(v) > deadZone ? v : 0.f; }
+
+bool PadHeld(const std::array<bool, kPadButtonCount>& pads, PadButton b) {
+    return pads[static_cast<int>(b)];
+}
+
+
 }  // namespace
 
-float Input::GetAxisRaw(std::string_view axis) const {
-    float keys = 0.f;
-    float stick = 0.f;
-    if (axis == "Horizontal") {
-        keys = Pair(GetAction(Action::TiltForward), GetAction(Action::TiltBack));
-        stick = stickX_;
-    } else if (axis == "Vertical") {
-        keys = Pair(GetAction(Action::Gas), GetAction(Action::Reverse));
-        stick = stickY_;
-    } else {
-        return 0.f;
-    }
-    if (keys != 0.f) return keys;
-    return std::fabs(stick) > kStickDeadZone ? stick : 0.f;
+Input::Reading Input::Read(std::string_view axis) const {
+    const bool horizontal = axis == "Horizontal";
+    if (!horizontal && axis != "Vertical") return {};
+    const float actions = horizontal
+                              ? Pair(GetAction(Action::TiltForward), GetAction(Action::TiltBack))
+                              : Pair(GetAction(Action::Gas), GetAction(Action::Reverse));
+    if (actions != 0.f) return {actions};
+    // The d-pad wins over the sticks while held, whatever it is bound to.
+    for (PadButton b : {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft,
+                        PadButton::DpadRight})
+        if (GetPad(b)) return {};
+    if (stickX_ != 0.f || stickY_ != 0.f)
+        return {Beyond(horizontal ? stickX_ : stickY_, kStickDeadZone)};
+    if (horizontal) return {Rescaled(padAxis(PadAxis::LeftX), kPadDeadZone)};
+    if (const float t = TriggerDrive(); t != 0.f) return {t, true};
+    return {-Beyond(padAxis(PadAxis::LeftY), kPadDeadZone)};
+}
+
+float Input::TriggerDrive() const {
+    return Rescaled(padAxis(PadAxis::RightTrigger), kTriggerDeadZone) -
+           Rescaled(padAxis(PadAxis::LeftTrigger), kTriggerDeadZone);
+}
+
+Vec2 Input::Held::stick() const {
+    const float dx = Pair(PadHeld(pads, PadButton::DpadRight), PadHeld(pads, PadButton::DpadLeft));
+    const float dy = Pair(PadHeld(pads, PadButton::DpadUp), PadHeld(pads, PadButton::DpadDown));
+    if (dx != 0.f || dy != 0.f) return {dx, dy};
+    if (stickX != 0.f || stickY != 0.f) return {stickX, stickY};
+    return {axes[static_cast<int>(PadAxis::LeftX)], -axes[static_cast<int>(PadAxis::LeftY)]};
 }
 
 void Input::KeyDown(Key key) {
@@ -66,6 +99,29 @@ void Input::SetBindings(const Bindings& bindings) {
     UpdateActions(true);
 }
 
+void Input::ConsumePadDown(PadButton button) {
+    if (!PadOk(button)) return;
+    padPressed_[PadIndex(button)] = false;
+    for (int a = 0; a < kActionCount; ++a)
+        if (bindings_.Binds(static_cast<Action>(a), button)) action_[a].pressed = false;
+}
+
+void Input::SetPadAxis(PadAxis axis, float value) {
+    const int a = static_cast<int>(axis);
+    if (a < 0 || a >= kPadAxes) return;
+    if (listener_) listener_({.kind = InputChange::Kind::PadAxis, .code = a, .x = value});
+    pad_[a] = value;
+}
+
+void Input::PadRemoved() {
+    if (listener_) listener_({.kind = InputChange::Kind::PadRemoved});
+    padRemoved_ = true;
+}
+
+void Input::Rumble(float strength, float seconds) const {
+    if (haptics_) haptics_->Rumble(std::clamp(strength, 0.f, 1.f), std::max(0.f, seconds));
+}
+
 void Input::ConsumeKeyDown(Key key) {
     pressed_[Index(key)] = false;
     for (int a = 0; a < kActionCount; ++a)
@@ -96,6 +152,8 @@ void Input::ReleaseAll() {
     for (int b = 0; b < kPadButtonCount; ++b)
         if (padHeld_[b]) PadUp(static_cast<PadButton>(b));
     if (stickX_ != 0.f || stickY_ != 0.f) SetStick(0.f, 0.f);
+    for (int a = 0; a < kPadAxes; ++a)
+        if (pad_[a] != 0.f) SetPadAxis(static_cast<PadAxis>(a), 0.f);
 }
 
 void Input::PushPointer(PointerEvent event) {
@@ -138,6 +196,12 @@ void Input::Apply(const InputChange& c) {
         case InputChange::Kind::PadUp:
             if (c.code >= 0 && c.code < kPadButtonCount) PadUp(static_cast<PadButton>(c.code));
             break;
+        case InputChange::Kind::PadAxis:
+            if (c.code >= 0 && c.code < kPadAxes) SetPadAxis(static_cast<PadAxis>(c.code), c.x);
+            break;
+        case InputChange::Kind::PadRemoved:
+            PadRemoved();
+            break;
     }
 }
 
@@ -146,6 +210,7 @@ void Input::RestoreHeld(const Held& held) {
     padHeld_ = held.pads;
     stickX_ = held.stickX;
     stickY_ = held.stickY;
+    pad_ = held.axes;
     UpdateActions(false);
     for (ActionState& a : action_) a.pressed = a.released = false;
 }
@@ -158,6 +223,7 @@ void Input::EndFrame() {
     for (ActionState& a : action_) a.pressed = a.released = false;
     pointers_.clear();
     text_.clear();
+    padRemoved_ = false;
 }
 
 }  // namespace dw

@@ -21,6 +21,13 @@
 
 namespace dw {
 
+/// A gamepad's analog axes, in SDL's game-controller order. Sticks read −1..1 as the pad
+/// reports them (x right, y down), triggers 0..1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+inline constexpr int kPadAxes = static_cast<int>(PadAxis::Count);
+
+class Haptics;
+
 /// What the player last played with: hints name that device's controls.
 enum class InputDevice { Keyboard, Gamepad, Pointer };
 
@@ -38,9 +45,16 @@ class Input {
 public:
     // --- read by the game ---
     /// "Horizontal": tilt forward +1, tilt back −1; "Vertical": gas +1, reverse −1 (the
-    /// actions, from their keys and pad buttons); a gamepad stick beyond its dead zone when
-    /// no action gives a value. Unknown axes read 0.
-    float GetAxisRaw(std::string_view axis) const;
+    /// actions, from their keys and pad buttons). When no action gives a value and the
+    /// d-pad is not held, the pad's analog axes: "Horizontal" the left stick's x beyond
+    /// kPadDeadZone, rescaled to reach 1; "Vertical" the right trigger less the left beyond
+    /// kTriggerDeadZone (rescaled), else the left stick's y beyond kPadDeadZone. A stick
+    /// fed by SetStick (runs recorded before) reads beyond kStickDeadZone, unscaled.
+    /// Unknown axes read 0.
+    float GetAxisRaw(std::string_view axis) const { return Read(axis).value; }
+    /// The axis's value comes from a pad's triggers, whose amount the drive follows (keys,
+    /// buttons and the stick drive at full strength whatever their value).
+    bool AxisIsAnalog(std::string_view axis) const { return Read(axis).analog; }
     bool GetKey(Key key) const { return held_[Index(key)]; }
     bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
     bool GetKeyUp(Key key) const { return released_[Index(key)]; }
@@ -64,8 +78,15 @@ public:
     void PadUp(PadButton button);
     /// Actions follow the new bindings at once: one that loses its held key is let go.
     void SetBindings(const Bindings& bindings);
-    /// Gamepad stick, −1..1 (x right, y up).
+    /// Gamepad stick, −1..1 (x right, y up), as runs recorded before the pad's own axes
+    /// fed it; it wins over the analog axes while off centre.
     void SetStick(float x, float y);
+    /// One analog axis of a pad, as PadAxis describes it.
+    void SetPadAxis(PadAxis axis, float value);
+    float padAxis(PadAxis axis) const { return pad_[static_cast<int>(axis)]; }
+    /// A pad in use went away this frame (a run pauses).
+    void PadRemoved();
+    bool padRemoved() const { return padRemoved_; }
     void PushPointer(PointerEvent event);
     /// The keyboard until a pad or a pointer is used; KeyDown notes the keyboard, so a
     /// backend feeding pad buttons as keys notes the pad after them.
@@ -77,8 +98,16 @@ public:
     /// The key's press this frame was used up (by the interface): the game no longer
     /// sees it (nor an action it starts) go down. It stays held.
     void ConsumeKeyDown(Key key);
-    /// The gamepad stick as fed, before any dead zone (x right, y up).
-    Vec2 stick() const { return {stickX_, stickY_}; }
+    /// The same for a pad button.
+    void ConsumePadDown(PadButton button);
+    /// Where the pad points, before any dead zone (x right, y up): the d-pad while held,
+    /// else a stick fed by SetStick while off centre, else the left stick. Menus move by it.
+    Vec2 stick() const { return held().stick(); }
+
+    /// Where Rumble goes; not owned, null for none.
+    void SetHaptics(Haptics* haptics) { haptics_ = haptics; }
+    /// Shakes the player's pad, if there is one: `strength` 0..1 for `seconds`.
+    void Rumble(float strength, float seconds) const;
 
     /// Feeds one recorded change through the same path as the backend call it stands for.
     void Apply(const InputChange& change);
@@ -88,15 +117,19 @@ public:
         listener_ = std::move(listener);
     }
 
-    /// What lasts from one frame to the next: held keys, pad buttons and the stick.
+    /// What lasts from one frame to the next: held keys, pad buttons, the stick and the
+    /// pad's axes.
     struct Held {
         std::array<bool, kKeyCount> keys{};
         std::array<bool, kPadButtonCount> pads{};
         float stickX = 0.f;
         float stickY = 0.f;
+        std::array<float, kPadAxes> axes{};
         bool operator==(const Held&) const = default;
+        /// As Input::stick reads it.
+        Vec2 stick() const;
     };
-    Held held() const { return {held_, padHeld_, stickX_, stickY_}; }
+    Held held() const { return {held_, padHeld_, stickX_, stickY_, pad_}; }
     /// Puts back held keys, buttons and stick without this frame's pressed or released
     /// edges (a replay starting where a recording began); the actions follow them.
     void RestoreHeld(const Held& held);
@@ -105,12 +138,21 @@ public:
     void EndFrame();
 
     static constexpr float kStickDeadZone = 0.2f;
+    static constexpr float kPadDeadZone = 0.15f;
+    static constexpr float kTriggerDeadZone = 0.1f;
 
 private:
     static int Index(Key k) { return static_cast<int>(k); }
     static int PadIndex(PadButton b) { return static_cast<int>(b); }
     static bool PadOk(PadButton b) { return b != PadButton::None && b != PadButton::Count; }
     static int ActionIndex(Action a) { return static_cast<int>(a); }
+    struct Reading {
+        float value = 0.f;
+        bool analog = false;
+    };
+    Reading Read(std::string_view axis) const;
+    /// Right trigger less left, each beyond kTriggerDeadZone and rescaled.
+    float TriggerDrive() const;
     /// Each action's held state from the keys and buttons; `edges` notes the changes as
     /// this frame's presses and releases.
     void UpdateActions(bool edges);
@@ -130,6 +172,9 @@ private:
     std::array<ActionState, kActionCount> action_{};
     float stickX_ = 0.f;
     float stickY_ = 0.f;
+    std::array<float, kPadAxes> pad_{};
+    bool padRemoved_ = false;
+    Haptics* haptics_ = nullptr;
     std::vector<PointerEvent> pointers_;
     std::string text_;
     std::function<void(const InputChange&)> listener_;

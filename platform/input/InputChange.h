@@ -8,13 +8,18 @@
 namespace dw {
 
 struct InputChange {
-    enum class Kind : std::uint8_t { KeyDown, KeyUp, Stick, Pointer, Text, PadDown, PadUp };
+    // New kinds go at the end: recordings keep the numbers.
+    enum class Kind : std::uint8_t {
+        KeyDown, KeyUp, Stick, Pointer, Text, PadDown, PadUp, PadAxis, PadRemoved
+    };
+    static constexpr Kind kLastKind = Kind::PadRemoved;
     Kind kind = Kind::KeyDown;
-    /// Key (KeyDown, KeyUp), pad button (PadDown, PadUp) or pointer id (Pointer).
+    /// Key (KeyDown, KeyUp), pad button (PadDown, PadUp), pointer id (Pointer) or PadAxis
+    /// (PadAxis).
     int code = 0;
     /// PointerEvent::Phase (Pointer).
     int phase = 0;
-    /// Stick deflection, or the pointer's window pixel.
+    /// Stick deflection, the pointer's window pixel, or the pad axis's value (x).
     float x = 0.f;
     float y = 0.f;
     /// Typed UTF-8 (Text).

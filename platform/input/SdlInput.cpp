@@ -19,8 +19,17 @@ float AxisValue(Sint16 raw) {
 
 }  // namespace
 
+SdlInput::SdlInput(Input& input) : input_(&input) { input_->SetHaptics(this); }
+
 SdlInput::~SdlInput() {
+    input_->SetHaptics(nullptr);
     for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+}
+
+void SdlInput::Rumble(float strength, float seconds) {
+    const auto motor = static_cast<Uint16>(std::clamp(strength, 0.f, 1.f) * 65535.f);
+    const auto ms = static_cast<Uint32>(std::max(0.f, seconds) * 1000.f);
+    for (auto& [id, pad] : controllers_) SDL_GameControllerRumble(pad, motor, motor, ms);
 }
 
 Key SdlInput::KeyFromScancode(int scancode) {
@@ -30,22 +39,6 @@ Key SdlInput::KeyFromScancode(int scancode) {
     return Key::Unknown;
 }
 
-Key SdlInput::KeyFromButton(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return Key::Space;
-        case SDL_CONTROLLER_BUTTON_X:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return Key::Q;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START:
-            return Key::Escape;
-        default:
-            return Key::Unknown;
-    }
-}
-
 void SdlInput::OpenControllers() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i)) continue;
@@ -53,54 +46,46 @@ void SdlInput::OpenControllers() {
         if (controllers_.count(id)) continue;
         if (SDL_GameController* pad = SDL_GameControllerOpen(i)) {
             controllers_[id] = pad;
-            Log::Info(std::string("controller connected: ") + SDL_GameControllerName(pad));
+            const char* name = SDL_GameControllerName(pad);
+            Log::Info(std::string("controller connected: ") + (name ? name : "unnamed"));
+        } else {
+            Log::Error(std::string("cannot open a controller: ") + SDL_GetError());
         }
     }
 }
 
 void SdlInput::Button(int button, bool down) {
-    if (down) input_->NoteDevice(InputDevice::Gamepad);
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            dpad_[0] = down;
-            return UpdateStick();
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            dpad_[1] = down;
-            return UpdateStick();
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            dpad_[2] = down;
-            return UpdateStick();
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            dpad_[3] = down;
-            return UpdateStick();
-        default:
-            break;
-    }
-    const Key key = KeyFromButton(button);
-    if (key == Key::Unknown) return;
-    struct NotePad {  // after the key the button feeds
-        Input* in;
-        bool down;
-        ~NotePad() {
-            if (down) in->NoteDevice(InputDevice::Gamepad);
-        }
-    } note{input_, down};
-    // Two buttons may share a key: it is held until both are let go.
-    int& holds = buttonHolds_[static_cast<int>(key)];
+    if (button < 0 || button >= kPadButtonCount) return;
+    // Two pads may hold the same button: it is held until both let go.
+    int& holds = buttonHolds_[button];
     if (down) {
-        if (holds++ == 0) input_->KeyDown(key);
+        if (holds++ == 0) input_->PadDown(static_cast<PadButton>(button));
     } else if (holds > 0 && --holds == 0) {
-        input_->KeyUp(key);
+        input_->PadUp(static_cast<PadButton>(button));
     }
 }
 
-void SdlInput::UpdateStick() {
-    const int dx = (dpad_[3] ? 1 : 0) - (dpad_[2] ? 1 : 0);
-    const int dy = (dpad_[0] ? 1 : 0) - (dpad_[1] ? 1 : 0);
-    if (dx != 0 || dy != 0)
-        input_->SetStick(static_cast<float>(dx), static_cast<float>(dy));
-    else
-        input_->SetStick(axis_.x, axis_.y);
+void SdlInput::Axis(int axis, float value) {
+    PadAxis which;
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            which = PadAxis::LeftX;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            which = PadAxis::LeftY;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            which = PadAxis::LeftTrigger;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            which = PadAxis::RightTrigger;
+            break;
+        default:
+            return;  // the right stick steers nothing
+    }
+    if (input_->padAxis(which) == value) return;
+    input_->SetPadAxis(which, value);
+    if (std::fabs(value) > 0.5f) input_->NoteDevice(InputDevice::Gamepad);
 }
 
 int SdlInput::PointerFor(std::int64_t finger, bool create) {
@@ -167,19 +152,12 @@ bool SdlInput::Handle(const SDL_Event& e, Vec2 scale, Vec2 drawable) {
                 controllers_.erase(it);
                 Log::Info("controller disconnected");
                 ReleaseAll();
+                input_->PadRemoved();
             }
             return true;
         }
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                axis_.x = AxisValue(e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                axis_.y = -AxisValue(e.caxis.value);
-            else
-                return true;
-            if (std::fabs(axis_.x) > 0.5f || std::fabs(axis_.y) > 0.5f)
-                input_->NoteDevice(InputDevice::Gamepad);
-            UpdateStick();
+            Axis(e.caxis.axis, AxisValue(e.caxis.value));
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
@@ -191,11 +169,7 @@ bool SdlInput::Handle(const SDL_Event& e, Vec2 scale, Vec2 drawable) {
 }
 
 void SdlInput::ReleaseAll() {
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
-        if (buttonHolds_[k] > 0) input_->KeyUp(static_cast<Key>(k));
     buttonHolds_.fill(0);
-    std::fill(std::begin(dpad_), std::end(dpad_), false);
-    axis_ = {};
     if (mouseDown_) {
         mouseDown_ = false;
         input_->PushPointer({0, PointerEvent::Phase::Up, -1.f, -1.f});

@@ -1,15 +1,19 @@
 #pragma once
 // SDL events into Input: keys, mouse (pointer 0), touch fingers (pointers 1, 2, ...),
-// typed text, and game controllers, which may come and go while the game runs.
+// typed text, and game controllers (any SDL's mappings know, several at once), which may
+// come and go while the game runs. A pad in use that goes away is reported to Input (a
+// run pauses). The pads' rumble motors are the game's Haptics.
 //
-// Controller layout: left stick and d-pad drive the stick (the d-pad wins while held);
-// A is Space (jump), X and the right shoulder are Q (boost), B, Back and Start are Escape.
+// Buttons go to Input as pad buttons (the bindings make actions of them; the interface
+// reads A, B, Back, Start and the d-pad as it always does); the left stick and the
+// triggers are analog axes, which Input reads with their dead zones.
 
 #include <array>
 #include <cstdint>
 #include <map>
 
 #include "platform/core/Vec.h"
+#include "platform/input/Haptics.h"
 #include "platform/input/Input.h"
 
 union SDL_Event;
@@ -17,11 +21,11 @@ struct _SDL_GameController;
 
 namespace dw {
 
-class SdlInput {
+class SdlInput : public Haptics {
   public:
-    /// `input` is not owned and must outlive this.
-    explicit SdlInput(Input& input) : input_(&input) {}
-    ~SdlInput();
+    /// `input` is not owned and must outlive this; its rumble comes here while this lives.
+    explicit SdlInput(Input& input);
+    ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
@@ -35,22 +39,20 @@ class SdlInput {
     /// Opens the controllers present now (later ones arrive as events).
     void OpenControllers();
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
+    /// Every open pad's motors (those without any ignore it).
+    void Rumble(float strength, float seconds) override;
 
     /// The game's key for an SDL scancode, or Key::Unknown.
     static Key KeyFromScancode(int scancode);
-    /// The game's key for an SDL controller button, or Key::Unknown.
-    static Key KeyFromButton(int button);
 
   private:
     void Button(int button, bool down);
-    void UpdateStick();
+    void Axis(int axis, float value);
     int PointerFor(std::int64_t finger, bool create);
 
     Input* input_;
     std::map<std::int32_t, _SDL_GameController*> controllers_;  // by joystick instance id
-    std::array<int, static_cast<int>(Key::Count)> buttonHolds_{};
-    Vec2 axis_;
-    bool dpad_[4] = {false, false, false, false};  // up, down, left, right
+    std::array<int, kPadButtonCount> buttonHolds_{};  // pads holding each button
     bool mouseDown_ = false;
     std::map<std::int64_t, int> fingers_;  // SDL finger id -> pointer id
 };

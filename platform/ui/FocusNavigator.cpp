@@ -124,7 +124,8 @@ void FocusNavigator::Run(Engine& engine, UiSystem& ui) {
     else if (down(Key::Left, Key::A)) dx = -1;
     else if (down(Key::Right, Key::D)) dx = 1;
     const bool stick = StickDirection(engine, dx, dy) != 0;
-    const bool submit = in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Space);
+    const bool submit =
+        in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Space) || in.GetPadDown(PadButton::A);
     const bool acted = dx != 0 || dy != 0 || submit;
 
     Selectable* current = focus_.get();
@@ -158,6 +159,7 @@ void FocusNavigator::Run(Engine& engine, UiSystem& ui) {
     for (Key k : {Key::Up, Key::W, Key::Down, Key::S, Key::Left, Key::A, Key::Right, Key::D,
                   Key::Return, Key::Space})
         in.ConsumeKeyDown(k);
+    in.ConsumePadDown(PadButton::A);
     (void)stick;
 
     const Candidate* at = valid ? Find(all, current) : nullptr;

@@ -215,10 +215,13 @@ void UiSystem::OnInput(Engine& engine) {
     }
     if (field) {
         const Input& in = engine.input();
-        field->Type(in.text(), in.GetKeyDown(Key::Backspace), in.GetKeyDown(Key::Return));
+        // A pad has no Enter: its A ends the edit.
+        const bool padA = in.GetPadDown(PadButton::A);
+        field->Type(in.text(), in.GetKeyDown(Key::Backspace), in.GetKeyDown(Key::Return) || padA);
         // The field's keys: Backspace deleted, Return ended the edit.
         engine.input().ConsumeKeyDown(Key::Backspace);
         engine.input().ConsumeKeyDown(Key::Return);
+        engine.input().ConsumePadDown(PadButton::A);
         if (!field->isFocused()) Focus(nullptr);
         return;
     }
