@@ -69,18 +69,26 @@ TEST_F(SdlInputTest, ControllerDrivesStickAndButtons) {
     Feed(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1.f);
 
+    // Buttons are the pad's own, and drive through the bindings: A jumps, X boosts.
     Feed(PadButton(SDL_CONTROLLER_BUTTON_A, true));
-    EXPECT_TRUE(input.GetKeyDown(Key::Space));
-    // X and the right shoulder both boost; Q stays held until both are let go.
+    EXPECT_TRUE(input.GetPadDown(dw::PadButton::A));
+    EXPECT_TRUE(input.GetActionDown(Action::Jump));
+    EXPECT_FALSE(input.GetKey(Key::Space)) << "not the keyboard's jump key";
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
     Feed(PadButton(SDL_CONTROLLER_BUTTON_X, true));
-    Feed(PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true));
+    EXPECT_TRUE(input.GetAction(Action::Boost));
     Feed(PadButton(SDL_CONTROLLER_BUTTON_X, false));
-    EXPECT_TRUE(input.GetKey(Key::Q));
-    Feed(PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false));
-    EXPECT_FALSE(input.GetKey(Key::Q));
+    Bindings rebound = Bindings::Defaults();
+    rebound.SetPad(Action::Boost, dw::PadButton::RightShoulder);
+    input.SetBindings(rebound);
+    Feed(PadButton(SDL_CONTROLLER_BUTTON_X, true));
+    EXPECT_FALSE(input.GetAction(Action::Boost)) << "X boosts no more";
+    Feed(PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true));
+    EXPECT_TRUE(input.GetAction(Action::Boost));
 
     sdl.ReleaseAll();
-    EXPECT_FALSE(input.GetKey(Key::Space));
+    EXPECT_FALSE(input.GetPad(dw::PadButton::A));
+    EXPECT_FALSE(input.GetAction(Action::Boost));
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 0.f);
 }
 
