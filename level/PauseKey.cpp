@@ -8,10 +8,10 @@ namespace dw {
 
 void PauseKey::Update() {
     Input& in = engine().input();
-    // Escape is the interface's back key and pauses whatever the bindings say; so do the
-    // pad's B and Back.
+    // Escape is the interface's back key and pauses whatever the bindings say; so does the
+    // pad's back button, B (never bound).
     const bool key = in.GetActionDown(Action::Pause) || in.GetKeyDown(Key::Escape) ||
-                     in.GetPadDown(PadButton::B) || in.GetPadDown(PadButton::Back);
+                     in.GetPadDown(PadButton::B);
     if (!key && !in.padRemoved()) return;
     for (const Ref<SceneObject>& panel : otherPanels)
         if (panel && panel->activeInHierarchy()) return;

@@ -8,8 +8,9 @@ namespace dw {
 
 void BackKey::Update() {
     const Input& in = engine().input();
-    const bool pad = in.GetPadDown(PadButton::B) || in.GetPadDown(PadButton::Back) ||
-                     in.GetPadDown(PadButton::Start);
+    // The pad's back button is B alone: its other buttons may be bound to driving actions
+    // (the controls panel binds them by their presses).
+    const bool pad = in.GetPadDown(PadButton::B);
     if (!in.GetKeyDown(Key::Escape) && !in.GetKeyDown(Key::Backspace) && !pad) return;
     if (loadingPanel && loadingPanel->activeInHierarchy()) return;
     for (const Exit& exit : exits) {

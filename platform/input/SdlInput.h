@@ -5,7 +5,7 @@
 // run pauses). The pads' rumble motors are the game's Haptics.
 //
 // Buttons go to Input as pad buttons (the bindings make actions of them; the interface
-// reads A, B, Back, Start and the d-pad as it always does); the left stick and the
+// reads A, B and the d-pad as it always did); the left stick and the
 // triggers are analog axes, which Input reads with their dead zones.
 
 #include <array>

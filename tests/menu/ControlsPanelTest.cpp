@@ -75,12 +75,17 @@ TEST(ControlsPanel, ThePressedKeyBecomesTheBindingAndOneInUseIsSwapped) {
     EXPECT_EQ(f.store().GetString("KeyBindingJump"), "G");
     EXPECT_EQ(ReadBindings(f.store()), f.bindings());
 
-    // A pad button, the same way; the pad's B is its back button and binds nothing.
+    // A pad button, the same way; the pad's B is its back button: it binds nothing and
+    // ends the wait, as the back keys do.
     ASSERT_TRUE(f.Click(kRows + "Boost/Pad"));
     EXPECT_EQ(f.TextAt(kCapture + "/Box/Prompt"), "Press a pad button");
     f.engine().input().PadDown(PadButton::B);
     f.harness.Frames(1);
     f.engine().input().PadUp(PadButton::B);
+    f.harness.Frames(1);
+    EXPECT_FALSE(f.Shown(kCapture));
+    EXPECT_EQ(f.Cell("Boost", "Pad"), "X");
+    ASSERT_TRUE(f.Click(kRows + "Boost/Pad"));
     Tap(f, Key::H);  // a key while a pad button is awaited binds nothing either
     EXPECT_TRUE(f.Shown(kCapture));
     f.engine().input().PadDown(PadButton::RightShoulder);
