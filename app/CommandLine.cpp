@@ -129,6 +129,8 @@ int RunCommandLine(int argc, char** argv) {
     layout->add_option("--scene", layoutArgs.scene, "scene name or build index")->required();
     layout->add_option("--size", layoutArgs.size, "window size WxH (default 1280x720)");
     layout->add_option("--density", layoutArgs.density, "pixels per window point (default 1)");
+    layout->add_option("--scale", layoutArgs.scale,
+                       "interface scale in percent, 75 to 150 (default 0: auto)");
     layout->add_option("--open", layoutArgs.open, "widget paths clicked first, in order")
         ->expected(1, -1);
 

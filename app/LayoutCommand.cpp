@@ -10,6 +10,7 @@
 #include "app/Presentation.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
+#include "content/menu/OptionsApply.h"
 #include "level/BackgroundLoop.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -211,6 +212,10 @@ int RunLayoutCommand(const LayoutArgs& args, std::ostream& out, std::ostream& er
         err << "--density takes 0.5 to 4\n";
         return 2;
     }
+    if (args.scale != 0 && (args.scale < 75 || args.scale > 150)) {
+        err << "--scale takes 75 to 150, or 0 for auto\n";
+        return 2;
+    }
     Log::SetConsole(false);
     const GameAssets assets = GameAssets::Generate();
     LayoutSession session(assets);
@@ -219,6 +224,9 @@ int RunLayoutCommand(const LayoutArgs& args, std::ostream& out, std::ostream& er
         err << failed << "\n";
         return 2;
     }
+    // The clicks land where the player sees the widgets at the fitted size; the scale the
+    // player chose applies to what is checked.
+    session.SetInterfaceScale(InterfaceScaleFactor(args.scale));
     const ui::LayoutReport report = session.Check({size.x * args.density, size.y * args.density});
     for (const ui::WidgetBox& w : report.widgets)
         out << w.path << '\t' << int(std::lround(w.rect.x)) << '\t' << int(std::lround(w.rect.y))

@@ -22,6 +22,8 @@ struct LayoutArgs {
     std::string size = "1280x720";
     float density = 1.f;
     std::vector<std::string> open;
+    /// Interface scale in percent as the options store it: 0 (auto) or 75..150.
+    int scale = 0;
 };
 
 /// One game, headless, whose interface can be checked at any size without reloading.

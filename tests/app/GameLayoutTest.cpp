@@ -247,10 +247,28 @@ TEST(GameLayout, CommandPrintsRectanglesAndRefusesBadArguments) {
     EXPECT_EQ(RunLayoutCommand({"MainMenu", "2400x1080", 1.f, {}}, out, err), 0) << out.str();
     EXPECT_NE(out.str().find("Canvas/Home/Drive\t"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("problem"), std::string::npos) << out.str();
+    // The width of DRIVE at auto and at 75 %.
+    auto driveWidth = [](const std::string& report) {
+        std::istringstream lines(report);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Canvas/Home/Drive\t", 0) != 0) continue;
+            std::istringstream fields(line.substr(line.find('\t') + 1));
+            int x = 0, y = 0, w = 0;
+            fields >> x >> y >> w;
+            return w;
+        }
+        return 0;
+    };
+    std::ostringstream small, smallErr;
+    EXPECT_EQ(RunLayoutCommand({"MainMenu", "2400x1080", 1.f, {}, 75}, small, smallErr), 0)
+        << small.str();
+    EXPECT_NEAR(driveWidth(small.str()), 0.75 * driveWidth(out.str()), 2.0);
     for (const LayoutArgs& bad : {LayoutArgs{"MainMenu", "800by600", 1.f, {}},
                                   LayoutArgs{"MainMenu", "0x600", 1.f, {}},
                                   LayoutArgs{"NoSuchScene", "800x600", 1.f, {}},
-                                  LayoutArgs{"MainMenu", "800x600", 1.f, {"Canvas/Nothing"}}}) {
+                                  LayoutArgs{"MainMenu", "800x600", 1.f, {"Canvas/Nothing"}},
+                                  LayoutArgs{"MainMenu", "800x600", 1.f, {}, 74},
+                                  LayoutArgs{"MainMenu", "800x600", 1.f, {}, 151}}) {
         std::ostringstream o, e;
         EXPECT_EQ(RunLayoutCommand(bad, o, e), 2) << bad.scene << " " << bad.size;
         EXPECT_FALSE(e.str().empty());
