@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/DrawContext.h"
@@ -9,6 +10,11 @@
 
 namespace dw {
 namespace {
+
+// Pictures of at least this many texels, on textures of their own, are drawn from a copy
+// at their size on screen (a row of hills), up to this size.
+constexpr int kResizedArea = 256 * 256;
+constexpr int kMaxResized = 2048;
 
 Bounds Enclose(const Vec2 (&p)[4]) {
     Vec2 lo = p[0], hi = p[0];
@@ -52,9 +58,38 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         ctx.device.DrawQuad(sprite.textureId, sprite.rect, px, tint);
         return;
     }
-    const PictureRegion region = ctx.textures.Region(sprite.texture);
+    RectF src = sprite.rect;
+    const PictureRegion region = RegionFor(ctx, px, src);
     if (!region) return;  // named but missing: logged once
-    DrawShaped(ctx.device, region, sprite.rect, px, tint, ctx.vertices, ctx.indices);
+    DrawShaped(ctx.device, region, src, px, tint, ctx.vertices, ctx.indices);
+}
+
+PictureRegion SpriteRenderer::RegionFor(DrawContext& ctx, const Vec2 (&px)[4], RectF& src) {
+    const PictureRegion region = ctx.textures.Region(sprite.texture);
+    // Pictures sharing an atlas page (placed from texel 1 on) are small and draw in one
+    // call with their neighbours.
+    const bool own = region && region.origin.x == 0.f && region.origin.y == 0.f &&
+                     region.shape->width * region.shape->height >= kResizedArea;
+    const bool upright = px[0].y == px[1].y && px[0].x == px[3].x;
+    if (!own || !upright) {
+        shownWidth_ = shownHeight_ = 0;
+        return region;
+    }
+    const float kx = std::fabs(px[1].x - px[0].x) / sprite.rect.w;
+    const float ky = std::fabs(px[3].y - px[0].y) / sprite.rect.h;
+    const int w = static_cast<int>(std::lround(region.shape->width * kx));
+    const int h = static_cast<int>(std::lround(region.shape->height * ky));
+    const bool settled = w == shownWidth_ && h == shownHeight_;
+    shownWidth_ = w;
+    shownHeight_ = h;
+    if (!settled || (w == region.shape->width && h == region.shape->height) || w < 1 || h < 1 ||
+        w > kMaxResized || h > kMaxResized)
+        return region;
+    const PictureRegion resized = ctx.textures.ResizedRegion(sprite.texture, w, h);
+    if (!resized) return region;
+    const float sx = float(w) / float(region.shape->width), sy = float(h) / float(region.shape->height);
+    src = {src.x * sx, src.y * sy, src.w * sx, src.h * sy};
+    return resized;
 }
 
 }  // namespace dw

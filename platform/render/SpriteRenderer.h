@@ -3,6 +3,7 @@
 
 #include "platform/render/ColorTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureLibrary.h"
 
 namespace dw {
 
@@ -29,8 +30,15 @@ class SpriteRenderer : public Renderer, public ColorTarget {
     void Draw(DrawContext& ctx) override;
 
   private:
+    /// The picture to draw from: for a large picture shown upright at another size, a copy
+    /// at that size once it has stayed so for a frame (one that keeps changing size, say
+    /// growing in, is drawn filtered from the picture itself).
+    PictureRegion RegionFor(DrawContext& ctx, const Vec2 (&px)[4], RectF& src);
+
     /// The four world corners (top-left, top-right, bottom-right, bottom-left) for a pose.
     void Corners(const struct DrawPose& pose, Vec2 (&out)[4]) const;
+
+    int shownWidth_ = 0, shownHeight_ = 0;  // the picture's size on screen last frame
 };
 
 }  // namespace dw

@@ -101,7 +101,11 @@ void TerrainRenderer::Draw(DrawContext& ctx) {
         const float k = ctx.view.pixelsPerUnit();
         const int w = static_cast<int>(std::lround(fillTileSize.x * k));
         const int h = static_cast<int>(std::lround(fillTileSize.y * k));
-        if (w >= 1 && h >= 1 && w <= kMaxResizedTile && h <= kMaxResizedTile)
+        // Once it has stayed that size for a frame: a window being resized is not followed.
+        const bool settled = w == shownTileWidth_ && h == shownTileHeight_;
+        shownTileWidth_ = w;
+        shownTileHeight_ = h;
+        if (settled && w >= 1 && h >= 1 && w <= kMaxResizedTile && h <= kMaxResizedTile)
             if (const TextureId resized = ctx.textures.Resized(fillTexture, w, h)) fillTex = resized;
     }
     if (fillTex && fillTileSize.x > 0.f && fillTileSize.y > 0.f)

@@ -60,6 +60,7 @@ class TerrainRenderer : public Renderer {
     std::vector<Vec2> surface_;
     float bottom_ = -10.f;
     int lastVertices_ = 0;
+    int shownTileWidth_ = 0, shownTileHeight_ = 0;  // a fill repeat's size on screen last frame
 };
 
 }  // namespace dw

@@ -92,7 +92,18 @@ TextureId TextureLibrary::Resized(std::string_view name, int width, int height) 
     e->resized = device_->CreateTexture(image->Resized(width, height));
     e->resizedWidth = width;
     e->resizedHeight = height;
+    e->resizedShape = {};
     return e->resized;
+}
+
+PictureRegion TextureLibrary::ResizedRegion(std::string_view name, int width, int height) {
+    const TextureId texture = Resized(name, width, height);
+    if (!texture) return {};
+    Entry* e = Find(name);
+    if (e->resizedShape.width != width || e->resizedShape.height != height)
+        if (const Image* image = SourceImage(name))
+            e->resizedShape = PictureShape::Of(image->Resized(width, height));
+    return {texture, {}, &e->resizedShape};
 }
 
 bool TextureLibrary::Loaded(std::string_view name) const {

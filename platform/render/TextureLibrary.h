@@ -57,6 +57,8 @@ class TextureLibrary {
     /// pixel instead of filtering four. Made on first use; asking for another size replaces
     /// it. Empty when the name is unknown or the picture did not come from the source.
     TextureId Resized(std::string_view name, int width, int height);
+    /// The same copy as a sprite draws it, with the copy's own shape.
+    PictureRegion ResizedRegion(std::string_view name, int width, int height);
     /// True when `name` is uploaded already (no upload is attempted).
     bool Loaded(std::string_view name) const;
     /// Size in texels of the picture `name` (loading it if needed); zero when unknown.
@@ -80,6 +82,7 @@ class TextureLibrary {
         TextureId page;     // or on the atlas
         TextureId resized;  // at the size last asked for
         int resizedWidth = 0, resizedHeight = 0;
+        PictureShape resizedShape;  // worked out when a sprite first asks
         Vec2 origin;
         bool fromSource = false;
     };

@@ -169,6 +169,43 @@ TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
     }
 }
 
+TEST_F(RenderFixture, ALargePictureShownAtAnotherSizeIsDrawnFromACopyAtThatSize) {
+    // 512 x 256 texels at 100 a unit, the camera at 72 pixels a unit: shown 369 x 184.
+    images["wide"] = Checker(512, 256, 255);
+    images["small"] = Checker(40, 30, 255);
+    SpriteRenderer* wide = nullptr;
+    build = [&](Scene& s) {
+        AddMainCamera(s, {0.f, 0.f});
+        wide = &s.CreateObject("Wide").AddComponent<SpriteRenderer>(
+            Sprite::Whole("wide", 512, 256, 100.f));
+        s.CreateObject("Small").AddComponent<SpriteRenderer>(Sprite::Whole("small", 40, 30, 100.f));
+    };
+    Load();
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 2u);
+    const TextureId own = textures.Get("wide");
+    EXPECT_EQ(device.draws()[0].texture, own);  // the first frame: the picture itself
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 2u);
+    const TextureId copy = textures.Resized("wide", 369, 184);
+    EXPECT_EQ(device.draws()[0].texture, copy);
+    EXPECT_EQ(device.draws()[0].src.w, 369.f);  // the whole copy, where the picture was
+    EXPECT_EQ(device.draws()[0].src.h, 184.f);
+    ExpectNear(device.draws()[0].positions[0], {640.f - 512.f * 0.36f, 360.f - 256.f * 0.36f});
+    EXPECT_EQ(device.draws()[1].texture, textures.Region("small").texture);  // on the atlas
+
+    // Growing, it is drawn from the picture until its size stays.
+    wide->gameObject().SetLocalScale({1.5f, 1.5f, 1.f});
+    Frames(1);
+    EXPECT_EQ(device.draws()[0].texture, own);
+    Frames(1);
+    EXPECT_EQ(device.draws()[0].texture, textures.Resized("wide", 553, 276));
+    // Turned, it is drawn from the picture.
+    wide->gameObject().SetLocalRotation(10.f);
+    Frames(2);
+    EXPECT_EQ(device.draws()[0].texture, own);
+}
+
 TEST_F(RenderFixture, OpaqueRowsAreMarkedOpaqueOnlyWhileTheTintIsSolid) {
     images["hill"] = Hill();
     SpriteRenderer* r = nullptr;

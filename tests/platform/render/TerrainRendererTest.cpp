@@ -102,9 +102,12 @@ TEST_F(TerrainDraw, FlatFillSendsOnlyTheVisibleSpan) {
 TEST_F(TerrainDraw, TiledFillStaysInsideEachRepeat) {
     Build(true);
     ASSERT_EQ(device.draws().size(), 2u);
+    // Repeats of 2.56 units at 72 pixels a unit: drawn from the picture the first frame,
+    // then, the size having stayed, from a copy of it at that size, 184 x 184 texels.
+    EXPECT_EQ(device.draws()[0].texture, textures.Get("ground"));
+    Frames(1);
+    ASSERT_EQ(device.draws().size(), 2u);
     const auto& fill = device.draws()[0];
-    // Repeats of 2.56 units at 72 pixels a unit: drawn from a copy of the picture at that
-    // size, 184 x 184 texels.
     EXPECT_EQ(fill.texture, textures.Resized("ground", 184, 184));
     EXPECT_GT(fill.indexCount, 0);
     // The camera sees about 7 x 4 repeats of the fill: a few hundred vertices at most.
