@@ -73,11 +73,15 @@ void CarController::CollectCoin(SceneObject& coinObject) {
     const int score = coin->GetScore();
     const Vec3 at = coinObject.position();
     coinObject.SetActive(false);
-    Play(&SoundController::coinSound);
     auto* coins = ComponentOn<CoinController>(gameController);
+    // A string of coins plays each pickup a little higher.
+    if (SoundController* sound = SoundController::Instance(); sound && sound->coinSound)
+        sound->coinSound->SetPitch(coins ? coins->NextPickupPitch() : 1.f);
+    Play(&SoundController::coinSound);
     if (coins) {
         coins->currentCoins = SaturatingAdd(coins->currentCoins, value);
         coins->SpawVfx(at);
+        coins->ShowGain(at, value);
     }
     auto* scoreController = ComponentOn<ScoreController>(gameController);
     if (scoreController) scoreController->CalculateScore(static_cast<float>(score));

@@ -7,6 +7,7 @@
 #include "level/BoostController.h"
 #include "level/CarButtonInputController.h"
 #include "level/CoinController.h"
+#include "level/CoinGainText.h"
 #include "level/JumpButtonController.h"
 #include "level/LevelController.h"
 #include "level/ControlsHint.h"
@@ -201,6 +202,24 @@ void Console(SceneObject& hud) {
     text.SetTranslatable(false);
 }
 
+// The "+N" texts that rise from the coins, under everything else on the HUD.
+void CoinGains(SceneObject& hud, LevelBuild& b) {
+    constexpr int kTexts = 4;
+    auto* canvas = hud.GetComponent<ui::Canvas>();
+    for (int i = 0; i < kTexts; ++i) {
+        ui::Text& t = HudLabel(hud, "CoinGain" + std::to_string(i),
+                               {{0.f, 0.f}, {0.f, 0.f}, {120.f, 40.f}}, 30.f,
+                               ui::TextAnchor::MiddleCenter);
+        t.color = Color{1.f, 0.86f, 0.25f, 1.f};
+        t.raycastTarget = false;
+        auto& gain = t.gameObject().AddComponent<CoinGainText>();
+        gain.label = t;
+        gain.canvas = canvas;
+        t.gameObject().SetActive(false);
+        b.coins.gainTexts.emplace_back(gain);
+    }
+}
+
 }  // namespace
 
 void BuildHud(LevelBuild& b, Color progressColor) {
@@ -212,6 +231,7 @@ void BuildHud(LevelBuild& b, Color progressColor) {
     SceneObject& hud = hudCanvas.gameObject();
     b.hud = &hud;
     b.score.progressBarMapColor = progressColor;
+    CoinGains(hud, b);
     TopLeft(hud, b);
     Progress(hud, b, progressColor);
     TopRight(hud, b);

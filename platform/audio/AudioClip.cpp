@@ -18,6 +18,30 @@ float AudioClip::Rms() const {
     return float(std::sqrt(sum / double(samples.size())) / 32767.0);
 }
 
+AudioClip Resampled(const AudioClip& clip, float pitch) {
+    const int frames = clip.Frames();
+    if (pitch == 1.f || frames < 2 || !(pitch > 0.f)) return clip;
+    AudioClip out;
+    out.sampleRate = clip.sampleRate;
+    out.channels = clip.channels;
+    out.name = clip.name;
+    const int c = clip.channels;
+    const int outFrames = std::max(1, static_cast<int>(std::floor((frames - 1) / pitch)) + 1);
+    out.samples.resize(static_cast<size_t>(outFrames) * c);
+    for (int f = 0; f < outFrames; ++f) {
+        const double at = static_cast<double>(f) * pitch;
+        const int i = std::min(static_cast<int>(at), frames - 2);
+        const double w = at - i;
+        for (int ch = 0; ch < c; ++ch) {
+            const double a = clip.samples[static_cast<size_t>(i) * c + ch];
+            const double b = clip.samples[static_cast<size_t>(i + 1) * c + ch];
+            out.samples[static_cast<size_t>(f) * c + ch] =
+                static_cast<int16_t>(std::lround(a + (b - a) * w));
+        }
+    }
+    return out;
+}
+
 float ToDecibels(float amplitude) {
     if (amplitude <= 1e-6f) return -120.f;
     return 20.f * std::log10(amplitude);

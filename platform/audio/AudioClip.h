@@ -22,6 +22,10 @@ struct AudioClip {
     float Rms() const;
 };
 
+/// `clip` played `pitch` times faster (and so that much higher; 2 is an octave up), by
+/// linear interpolation between its samples. Pitch 1 or an empty clip gives a copy.
+AudioClip Resampled(const AudioClip& clip, float pitch);
+
 /// Converts to dBFS (0 = full scale); silence gives -120.
 float ToDecibels(float amplitude);
 

@@ -20,12 +20,42 @@ void AudioSource::SetVolume(float volume) {
     if (Mixer* m = LiveMixer()) m->SetVolume(voice_, volume_);
 }
 
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isnan(pitch) ? 1.f : std::clamp(pitch, 0.5f, 2.f);
+}
+
+const AudioClip* AudioSource::playedClip() {
+    if (!clip) return nullptr;
+    const int hundredths = static_cast<int>(std::lround(pitch_ * 100.f));
+    if (hundredths == 100) return clip;
+    for (const PitchedClip& p : pitched_)
+        if (p.from == clip && p.hundredths == hundredths) return p.clip.get();
+    if (pitched_.size() >= kMaxPitchedClips) {
+        // The oldest copy goes; the mixer lets go of it first.
+        Stop();
+        if (Mixer* m = AudioListener::mixer()) m->Unload(*pitched_.front().clip);
+        pitched_.erase(pitched_.begin());
+    }
+    auto copy = std::make_unique<AudioClip>(Resampled(*clip, hundredths / 100.f));
+    pitched_.push_back({clip, hundredths, std::move(copy)});
+    return pitched_.back().clip.get();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+    if (Mixer* m = AudioListener::mixer())
+        for (const PitchedClip& p : pitched_) m->Unload(*p.clip);
+    pitched_.clear();
+}
+
 void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) return;
+    const AudioClip* sound = playedClip();
     Stop();
+    sounding_ = sound;
     voiceMixer_ = AudioListener::mixer();
     if (voiceMixer_) {
-        voice_ = voiceMixer_->Play(*clip, loop, volume_);
+        voice_ = voiceMixer_->Play(*sound, loop, volume_);
         if (group != AudioGroup::Effects) voiceMixer_->SetGroup(voice_, group);
     }
     playing_ = true;
@@ -70,11 +100,11 @@ void AudioSource::OnApplicationPause(bool paused) {
 }
 
 void AudioSource::Update() {
-    if (!playing_ || paused_ || appPaused_ || !clip) return;
+    if (!playing_ || paused_ || appPaused_ || !clip || !sounding_) return;
     const Time& t = engine().time();
     if (t.frameCount == startFrame_) return;  // it started during this frame
     elapsed_ += t.unscaledDeltaTime;
-    const double length = clip->Seconds();
+    const double length = sounding_->Seconds();
     if (loop) {
         if (length > 0.0) elapsed_ = std::fmod(elapsed_, length);
         return;

@@ -5,6 +5,9 @@
 // its length has passed in real time, with or without a sound device. Sources pause with
 // the application and stop when their object is switched off or destroyed.
 
+#include <memory>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Behaviour.h"
@@ -22,6 +25,13 @@ class AudioSource : public Behaviour {
 
     float volume() const { return volume_; }
     void SetVolume(float volume);
+    /// Speed and pitch together: 1 as recorded, 2 an octave up (clamped to 0.5..2). Takes
+    /// effect at the next Play; the source keeps a copy of its clip at each pitch it
+    /// played (pitches are rounded to hundredths).
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    /// What Play starts: the clip itself at pitch 1, else its copy at the pitch.
+    const AudioClip* playedClip();
 
     /// From the first sample; nothing without a clip or while the object is inactive.
     void Play();
@@ -38,13 +48,23 @@ class AudioSource : public Behaviour {
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDisable() override { Stop(); }
-    void OnDestroy() override { Stop(); }
+    void OnDestroy() override;
 
   private:
     Mixer* LiveMixer() const;
     void ApplyPause();
 
+    struct PitchedClip {
+        const AudioClip* from = nullptr;
+        int hundredths = 100;
+        std::unique_ptr<AudioClip> clip;
+    };
+    static constexpr std::size_t kMaxPitchedClips = 12;
+
     float volume_ = 1.f;
+    float pitch_ = 1.f;
+    const AudioClip* sounding_ = nullptr;  // what the voice plays
+    std::vector<PitchedClip> pitched_;
     bool playing_ = false;
     bool paused_ = false;
     bool appPaused_ = false;

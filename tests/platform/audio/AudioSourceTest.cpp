@@ -201,3 +201,61 @@ TEST_F(Audio, WithoutAMixerSourcesKeepTheirState) {
 
 }  // namespace
 }  // namespace dw
+
+namespace dw {
+namespace {
+
+AudioClip Sine(float hz, float seconds, int rate = 8000) {
+    std::vector<float> s(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(6.2831853f * hz * i / rate);
+    return ClipFromFloats(s, rate, 1, "tone");
+}
+
+int UpwardCrossings(const AudioClip& c) {
+    int n = 0;
+    for (size_t i = 1; i < c.samples.size(); ++i) n += c.samples[i - 1] < 0 && c.samples[i] >= 0;
+    return n;
+}
+
+// A clip played faster is shorter by the pitch and its tone higher by the same factor.
+TEST(AudioClipPitch, ResampledShortensAndRaisesTheToneByThePitch) {
+    const AudioClip tone = Sine(200.f, 1.f);
+    for (float pitch : {0.5f, 1.f, 1.06f, 1.3f, 2.f}) {
+        const AudioClip out = Resampled(tone, pitch);
+        EXPECT_EQ(out.sampleRate, tone.sampleRate);
+        EXPECT_NEAR(out.Seconds(), tone.Seconds() / pitch, 0.001f) << pitch;
+        // The same number of waves in a shorter clip.
+        EXPECT_NEAR(UpwardCrossings(out), UpwardCrossings(tone), 1) << pitch;
+        EXPECT_NEAR(out.Peak(), tone.Peak(), 0.02f) << pitch;
+    }
+    EXPECT_EQ(Resampled(tone, 1.f).samples, tone.samples);
+    AudioClip stereo = tone;
+    stereo.channels = 2;  // 4000 frames of two channels
+    EXPECT_EQ(Resampled(stereo, 2.f).Frames(), 2000);
+}
+
+TEST_F(Audio, PitchPlaysACopyAtThatSpeedAndOneShotsEndWithIt) {
+    EXPECT_EQ(source->pitch(), 1.f);
+    EXPECT_EQ(source->playedClip(), &clip) << "pitch 1 plays the clip itself";
+    source->SetPitch(1.25f);
+    source->Play();
+    const AudioClip* fast = source->playedClip();
+    ASSERT_NE(fast, &clip);
+    EXPECT_NEAR(fast->Seconds(), 0.4f, 0.002f);
+    EXPECT_EQ(source->playedClip(), fast) << "one copy a pitch";
+    h->RunFor(0.38);
+    EXPECT_TRUE(source->isPlaying());
+    h->RunFor(0.05);
+    EXPECT_FALSE(source->isPlaying()) << "over when the faster copy is";
+    source->SetPitch(9.f);
+    EXPECT_EQ(source->pitch(), 2.f);
+    source->SetPitch(0.f);
+    EXPECT_EQ(source->pitch(), 0.5f);
+    source->SetPitch(1.f);
+    source->Play();
+    h->RunFor(0.45);
+    EXPECT_TRUE(source->isPlaying()) << "back at pitch 1 the clip plays its full length";
+}
+
+}  // namespace
+}  // namespace dw
