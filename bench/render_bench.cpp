@@ -14,12 +14,14 @@
 // the wall clock: a software renderer fills pixels on threads of its own and the X server
 // shows them, none of it on the benchmark's thread. Two cores, the X server included:
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench_render_bench
+// With DW_RENDER_SHOT=FILE.png set, the level's frame is written there too.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <string>
@@ -288,6 +290,10 @@ void BM_LevelToTexturedQuad(benchmark::State& state) {
     state.counters["textured_quad_ms"] = quadMedian;
     state.counters["ratio_level_to_textured_quad"] = levelMedian / quadMedian;
     state.SetLabel(w.window->sdlDevice().driverName());
+    // The level's frame as drawn (the scene does not move between frames), for comparing
+    // pictures between builds.
+    if (const char* shot = std::getenv("DW_RENDER_SHOT"))
+        level->pipeline.Screenshot(level->engine, shot);
 }
 BENCHMARK(BM_LevelToTexturedQuad)
     ->Unit(benchmark::kMillisecond)
