@@ -3,6 +3,7 @@
 #include "content/BuildSettings.h"
 #include "content/GameAssets.h"
 #include "content/cars/CarTemplates.h"
+#include "level/CrashPose.h"
 #include "level/CheckpointController.h"
 #include "level/CoinController.h"
 #include "level/ControllsController.h"
@@ -55,6 +56,7 @@ LevelBuild MakeLevelBuild(Scene& scene, const GameAssets& assets) {
     // The console is a development aid: shipped levels keep it off.
     gc.AddComponent<DebugController>().isEnable = false;
     gc.AddComponent<ControllsController>();
+    gc.AddComponent<CrashPose>();
     level.playerCarTemplates = MakeCarTemplates(assets.art);
     level.miniCars = MakeMiniCars(assets.art);
     coins.vfxTemplate = CoinSparkle();

@@ -9,11 +9,13 @@
 #include "content/menu/MenuKit.h"
 #include "content/menu/RateUsPrompt.h"
 #include "content/menu/SoundButtonLook.h"
+#include "level/PanelFadeIn.h"
 #include "level/CoinController.h"
 #include "level/ControlsHint.h"
 #include "level/LevelController.h"
 #include "level/PauseKey.h"
 #include "level/ScoreController.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -62,6 +64,12 @@ SceneObject& Window(SceneObject& canvas, const std::string& name, float height) 
     return *window;
 }
 
+// The panels a crash brings up come in over a still picture of the crash.
+void FadeIn(SceneObject& panel) {
+    auto& fade = panel.AddComponent<PanelFadeIn>();
+    fade.group = panel.AddComponent<ui::CanvasGroup>();
+}
+
 void GameOver(SceneObject& canvas, LevelBuild& b) {
     SceneObject& w = Window(canvas, "GameOverPanel", 400.f);
     const Results r = MakeResults(w, "ON THE ROOF!", Color::Hex(0xc2304f));
@@ -72,6 +80,7 @@ void GameOver(SceneObject& canvas, LevelBuild& b) {
             b.level, [](LevelController& l) { l.Retry(); });
     OnClick(menu::TextButton(w, "Quit", "MENU", "blue", At(330.f, 268.f, 250.f, 96.f), 34.f),
             b.level, [](LevelController& l) { l.Quit(); });
+    FadeIn(*w.parent());
     b.level.gameOverPanel = w.parent();
 }
 
@@ -119,6 +128,7 @@ void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
         menu::TextButton(w, "PayGears", "100", "green", At(330.f, 196.f, 250.f, 90.f), 34.f);
     menu::Picture(pay.gameObject(), "Gear", "gear_icon", At(22.f, 12.f, 60.f, 60.f));
     OnClick(pay, b.level, [](LevelController& l) { l.AdWatchAndRetry(); });
+    FadeIn(*w.parent());
     b.level.watchAdPanel = w.parent();
 }
 
