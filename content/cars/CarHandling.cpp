@@ -20,12 +20,15 @@ constexpr CarHandling kCars[kCarTemplateCount] = {
     // drive speed maxSpeed slowing rotation jump mass wheel Hz damping grip travel
     // (boost tiltDamping): tilt torques give every car the same 24° a 0.15 s tap in the
     // air; the Monster's heavy wheels fight its tilt on the ground, so it tilts harder
-    // against firmer damping.
+    // against firmer damping. (ballast): the Monster's cab stands high over its wheels;
+    // with its weight where the body's shape puts it, it went over backwards pulling away
+    // with nose-up tilt held and on every climb from 25°, so its weight sits low and a
+    // little forward, on its heavy axles.
     {All, 20.f, 2300.f, 6.f, 1000.f, 45, 12.f, 1.0f, 3.8f, 0.75f, 1.1f, 0.25f},    // Buggy
     {Rear, 22.f, 2450.f, 8.f, 1200.f, 50, 13.f, 1.1f, 4.0f, 0.7f, 1.05f, 0.25f},   // Jeep
     {Rear, 24.f, 2800.f, 10.f, 1200.f, 50, 14.f, 1.1f, 4.2f, 0.7f, 1.0f, 0.22f},   // Pickup
     {Rear, 30.f, 3650.f, 14.f, 960.f, 45, 11.f, 0.9f, 5.0f, 0.6f, 1.0f, 0.18f},   // Sports
-    {All, 20.f, 1800.f, 8.f, 2400.f, 70, 16.f, 1.8f, 3.0f, 0.65f, 1.15f, 0.35f, 1.4f, 11.f},   // Monster
+    {All, 20.f, 1800.f, 8.f, 2400.f, 70, 16.f, 1.8f, 3.0f, 0.65f, 1.15f, 0.35f, 1.4f, 11.f, 0.3f, -0.8f},   // Monster
     {All, 28.f, 3650.f, 12.f, 920.f, 50, 12.f, 1.0f, 4.5f, 0.7f, 1.1f, 0.25f},    // Rally
     {All, 26.f, 3000.f, 12.f, 1150.f, 60, 13.f, 1.2f, 3.4f, 0.7f, 1.1f, 0.3f},     // Baja
     {All, 24.f, 3200.f, 8.f, 1020.f, 55, 12.f, 1.0f, 3.6f, 0.75f, 1.2f, 0.28f},    // Rover

@@ -36,8 +36,8 @@ struct CarHandling {
     /// Angular damping of the body in the air, and on the ground while a tilt key is
     /// held, per second: a tilt turns the car at a steady rate and stops with the key.
     float tiltDamping = 5.f;
-    /// Where the tyres' weight moves the centre of mass from where the body's shape puts
-    /// it, in wheel radii (forward, up). Workshop tyres only; the authored cars have none.
+    /// Where the centre of mass sits from where the body's shape puts it, in wheel radii
+    /// (forward, up): the Monster's heavy axles as authored, and workshop tyres.
     float ballastForward = 0.f;
     float ballastUp = 0.f;
 };

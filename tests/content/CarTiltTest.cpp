@@ -38,7 +38,6 @@ class TiltRig {
         Vec2 at{0.f, 400.f};
         if (slopeDegrees) {
             // Flat for the car to stand on, then the slope: terrain pieces as a map lays them.
-            const float s = std::tan(*slopeDegrees / kDegrees);
             const float rise = 196.f * std::tan(*slopeDegrees / kDegrees);
             Ground(scene, {{-20.f, -5.f}, {200.f, -5.f}, {200.f, 0.f}, {-20.f, 0.f}});
             if (rise > 0.f) Ground(scene, {{4.f, 0.f}, {200.f, 0.f}, {200.f, rise}});
@@ -145,9 +144,23 @@ TEST(CarTilt, OnTheGroundAHeldTiltNeverFlipsALevelCar) {
         }
 }
 
+// Standing level, the gas held with either tilt key for 4 s: the car pulls away on its
+// wheels, its nose never more than 15° up or down, as every car does.
+TEST(CarTilt, OnTheGroundGasWithAHeldTiltNeverFlipsALevelCar) {
+    for (int car = 0; car < kCarTemplateCount; ++car)
+        for (int tilt : {-1, 1}) {
+            TiltRig rig(car, 0.f);
+            rig.Drive(4.f, tilt, true);
+            std::printf("car %d gas and tilt %+d on level ground: worst %.1f deg, %.1f m%s\n", car,
+                        tilt, rig.worstTilt(), rig.x(), rig.crashed() ? " (crashed)" : "");
+            EXPECT_FALSE(rig.crashed()) << "car " << car << " tilt " << tilt;
+            EXPECT_LT(rig.worstTilt(), 15.f) << "car " << car << " tilt " << tilt;
+        }
+}
+
 // Up a steep slope, leaning forward whenever the nose rises keeps the front wheels on it:
-// a car that tips over backwards on the gas alone climbs on, and leaning never turns a
-// climb the car makes into a crash.
+// every car climbs 25°, 30° and 35° so (20 m and more in 6 s), a car that tips over backwards on the gas alone
+// climbs on, and leaning never turns a climb the car makes into a crash.
 TEST(CarTilt, OnAClimbLeaningForwardKeepsTheCarOnItsWheels) {
     for (int car = 0; car < kCarTemplateCount; ++car)
         for (float slope : {25.f, 30.f, 35.f}) {
@@ -158,9 +171,8 @@ TEST(CarTilt, OnAClimbLeaningForwardKeepsTheCarOnItsWheels) {
             std::printf("car %d on %.0f deg: gas only %.1f m%s, leaning %.1f m%s\n", car, slope,
                         gasOnly.x(), gasOnly.crashed() ? " (crashed)" : "", leaning.x(),
                         leaning.crashed() ? " (crashed)" : "");
-            if (!gasOnly.crashed()) {
-                EXPECT_FALSE(leaning.crashed()) << "car " << car << " slope " << slope;
-            }
+            EXPECT_FALSE(leaning.crashed()) << "car " << car << " slope " << slope;
+            EXPECT_GT(leaning.x(), 20.f) << "car " << car << " slope " << slope;
         }
     // The starter, the Rally and the Baja go over backwards on 30° with the gas alone.
     for (int car : {0, 5, 6}) {

@@ -211,7 +211,7 @@ TEST(CarUpgrades, TheBuiltCarCarriesItsStoredParts) {
 //   car 1  8.28  8.79  9.23  9.74 10.25 10.68     car 6 11.05 11.71 12.37 13.03 13.69 14.26
 //   car 2  8.84  9.36  9.88 10.40 10.92 11.44     car 7 10.04 10.63 11.23 11.82 12.42 13.01
 //   car 3  9.95 10.35 10.75 11.15 11.55 11.96     car 8 11.45 11.54 11.63 11.81 11.90 12.00
-//   car 4  9.74 10.36 10.90 11.56 12.09 12.62
+//   car 4  9.49 10.11 10.63 11.25 11.77 12.29
 // The last car's motor is close to the physics' bound from the start, so its levels add
 // least. The Monster (car 4) used to rear over on its back with any engine level.
 TEST(CarUpgrades, EveryEngineLevelRaisesEveryCarsTopSpeed) {
@@ -289,7 +289,7 @@ int SteepestClimbHeld(int index, const CarUpgrades& u) {
 
 // The steepest climb held (degrees) for tyre levels 0 to 5, on real physics:
 //   car 0 27 48 50 51 53 54   car 3 41 42 43 44 45 46   car 6 22 48 51 52 53 55
-//   car 1 32 35 41 46 48 48   car 4 12 13 23 52 53 55   car 7 49 50 51 53 54 55
+//   car 1 32 35 41 46 48 48   car 4 28 50 51 53 54 56   car 7 49 50 51 53 54 55
 //   car 2 37 41 46 47 47 48   car 5 16 25 50 51 52 54   car 8 42 44 45 47 47 48
 // Grip alone gave none of this (the starter: 27 25 25 25 24 24): the cars tip back.
 TEST(CarUpgrades, EveryTyreLevelHoldsASteeperClimb) {
@@ -321,7 +321,11 @@ TEST(CarUpgrades, TyresPutTheirWeightLowAndLevelZeroLeavesTheBodyAsAuthored) {
         SceneObject& shod = h.engine->Instantiate(MakeCarTemplate(art, car), {0.f, 5.f, 0.f});
         auto* a = stock.GetComponent<Rigidbody2D>();
         auto* b = shod.GetComponent<Rigidbody2D>();
-        EXPECT_EQ(a->centerOfMassShift(), Vec2{}) << car;
+        const CarHandling& authored = HandlingOf(car);
+        const float r = art.Car(car).wheelRadius;
+        EXPECT_EQ(a->centerOfMassShift(),
+                  (Vec2{authored.ballastForward * r, authored.ballastUp * r}))
+            << car;
         EXPECT_LT(b->centerOfMass().y, a->centerOfMass().y) << car;
         if (HandlingOf(car).drive == DriveWheels::All) {
             EXPECT_GT(b->centerOfMass().x, a->centerOfMass().x) << car;
