@@ -12,6 +12,15 @@ namespace {
 // How often the thread looks for a request. A full log waits at most this long, which
 // costs nothing: the log only grows meanwhile.
 constexpr auto kPoll = std::chrono::milliseconds(50);
+// While saves keep coming the log's room is looked at this often: a writer saving back to
+// back fills about a megabyte and a half of log in that time.
+constexpr auto kBusyPoll = std::chrono::milliseconds(5);
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -31,11 +40,15 @@ std::unique_ptr<Checkpointer> Checkpointer::Start(Database& writer) {
     // the writer's own would with synchronous=NORMAL.
     if (!own->Exec("PRAGMA synchronous = NORMAL")) return nullptr;
     own->SetBusyTimeout(0);
-    return std::unique_ptr<Checkpointer>(new Checkpointer(writer, std::move(own)));
+    Statement size = own->Prepare("PRAGMA page_size");
+    if (!size.Valid() || size.Step() != Statement::StepResult::Row) return nullptr;
+    const int64_t frameBytes = size.ColumnInt64(0) + kFrameHeaderBytes;
+    size = {};
+    return std::unique_ptr<Checkpointer>(new Checkpointer(writer, std::move(own), frameBytes));
 }
 
-Checkpointer::Checkpointer(Database& writer, std::unique_ptr<Database> own)
-    : writer_(writer), own_(std::move(own)) {
+Checkpointer::Checkpointer(Database& writer, std::unique_ptr<Database> own, int64_t frameBytes)
+    : writer_(writer), own_(std::move(own)), runway_(writer.file().native() + "-wal", frameBytes) {
     thread_ = std::thread([this] { Loop(); });
     // Replaces SQLite's automatic checkpoint, which is itself a commit hook.
     sqlite3_wal_hook(writer_.handle(), &Checkpointer::OnCommit, this);
@@ -63,6 +76,8 @@ int Checkpointer::OnCommit(void* self, sqlite3*, const char*, int pages) {
     // Once per kLogPages of new log: a writer that outruns the checkpoints must not keep
     // the thread syncing back to back, each sync slowing the writer's own appends.
     auto& c = *static_cast<Checkpointer*>(self);
+    c.logPages_.store(pages, std::memory_order_relaxed);
+    c.lastCommitNs_.store(NowNs(), std::memory_order_relaxed);
     if (pages < c.requestedAt_) c.requestedAt_ = 0;  // the log started over
     if (pages >= c.requestedAt_ + kLogPages) {
         c.requestedAt_ = pages;
@@ -93,13 +108,26 @@ void Checkpointer::Loop() {
     // frame. Failing to lower it only costs that.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     bool unfinished = false;  // the last checkpoint left part of the log: try again
+    int seenPages = -1;
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        wake_.wait_for(lock, kPoll, [&] { return stop_ || asked_ > answered_; });
+        const int pages = logPages_.load(std::memory_order_relaxed);
+        const bool growing = pages != seenPages;
+        seenPages = pages;
+        wake_.wait_for(lock, growing ? kBusyPoll : kPoll,
+                       [&] { return stop_ || asked_ > answered_; });
         if (stop_) break;
         const uint64_t asked = asked_;
-        const bool wanted = wanted_.exchange(false, std::memory_order_relaxed);
-        if (asked == answered_ && !wanted && !unfinished) continue;
+        lock.unlock();
+        runway_.Extend(logPages_.load(std::memory_order_relaxed));
+        lock.lock();
+        if (asked == answered_) {
+            if (!wanted_.load(std::memory_order_relaxed) && !unfinished) continue;
+            const std::chrono::nanoseconds since(
+                NowNs() - lastCommitNs_.load(std::memory_order_relaxed));
+            if (!Due(logPages_.load(std::memory_order_relaxed), since)) continue;
+        }
+        wanted_.store(false, std::memory_order_relaxed);
         lock.unlock();
         const bool folded = CheckpointOnce();
         lock.lock();

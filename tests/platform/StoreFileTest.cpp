@@ -13,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Database.h"
+#include "platform/store/LogRunway.h"
 #include "platform/store/Store.h"
 #include "support/CapturingLogSink.h"
 #include "support/TempDir.h"
@@ -441,7 +442,10 @@ TEST_F(StoreFileTest, ASaveAfterABackgroundCheckpointSurvivesAKill) {
     ASSERT_EQ(got, 1);
     EXPECT_EQ(status, 'k');
     ASSERT_TRUE(WIFSIGNALED(wstatus));
-    EXPECT_TRUE(fs::exists(file.native() + "-wal"));
+    // The log was left longer than its frames, zeroed room for the saves to come: reading
+    // it back stops where the frames do.
+    ASSERT_TRUE(fs::exists(file.native() + "-wal"));
+    EXPECT_GE(fs::file_size(file.native() + "-wal"), std::uintmax_t(LogRunway::kAhead));
 
     auto store = Store::Open(dir.path());
     EXPECT_EQ(store->GetInt("counter"), 3 * Checkpointer::kLogPages - 1);
