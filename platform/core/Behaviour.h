@@ -3,6 +3,7 @@
 // in Engine.h; a behaviour overrides only the hooks it needs.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
@@ -44,6 +45,19 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    /// The per-frame hooks a behaviour class overrides: the frame calls only those, so
+    /// a behaviour without an Update costs the Update pass nothing.
+    enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        using Plain = void (Behaviour::*)();
+        std::uint8_t hooks = 0;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) hooks |= kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::Update), Plain>) hooks |= kUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) hooks |= kLateUpdate;
+        return hooks;
+    }
+
 private:
     friend class Engine;
     friend class SceneObject;
@@ -55,6 +69,7 @@ private:
     bool registered_ = false;    // known to the engine (until destroyed)
     std::uint64_t serial_ = 0;   // registration order
     bool live_ = false;          // the frame calls it (enabled, awake, active)
+    std::uint8_t hooks_ = kAllHooks;  // set by AddComponent from the class
     bool inLive_ = false;        // has a place in the engine's live list (maybe marked off)
 };
 

@@ -253,16 +253,24 @@ void Engine::BehaviourStateChanged(Behaviour& b) {
         listsHaveHoles_ = true;
         return;
     }
-    if (b.inLive_) return;  // its marked place is still there
+    if (!b.started_) startsPending_ = true;
+    if (b.inLive_) return;  // its marked places are still there
     b.inLive_ = true;
-    if (live_.empty() || live_.back()->serial_ < b.serial_) {
-        live_.push_back(&b);  // the usual case: the newest behaviour
-        return;
+    bool moved = InsertBySerial(live_, b);
+    for (int h = 0; h < 3; ++h)
+        if (b.hooks_ & (1 << h)) moved |= InsertBySerial(hooked_[h], b);
+    if (moved) ++liveMoves_;
+}
+
+bool Engine::InsertBySerial(std::vector<Behaviour*>& list, Behaviour& b) {
+    if (list.empty() || list.back()->serial_ < b.serial_) {
+        list.push_back(&b);  // the usual case: the newest behaviour
+        return false;
     }
-    const auto at = std::upper_bound(live_.begin(), live_.end(), b.serial_,
+    const auto at = std::upper_bound(list.begin(), list.end(), b.serial_,
                                      [](std::uint64_t s, const Behaviour* e) { return s < e->serial_; });
-    live_.insert(at, &b);
-    ++liveMoves_;
+    list.insert(at, &b);
+    return true;
 }
 
 void Engine::ActivityChanged(SceneObject& object) {
@@ -287,6 +295,8 @@ void Engine::CompactLists() {
         b->inLive_ = false;
         return true;
     });
+    for (std::vector<Behaviour*>& list : hooked_)
+        std::erase_if(list, [](const Behaviour* b) { return !b->live_; });
     if (live_.size() != before) ++liveMoves_;
     std::erase(tickers_, nullptr);
     for (size_t i = 0; i < tickers_.size(); ++i) tickers_[i]->tickerIndex_ = static_cast<int>(i);
@@ -368,10 +378,10 @@ int Engine::runningSequenceCount() const { return sequences_.running(); }
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void Engine::ForBehaviours(Fn fn, bool startedOnly) {
+void Engine::ForBehaviours(std::vector<Behaviour*>& list, Fn fn, bool startedOnly) {
     const std::uint64_t registeredBefore = nextBehaviourSerial_;
-    for (size_t i = 0; i < live_.size();) {
-        Behaviour* b = live_[i];
+    for (size_t i = 0; i < list.size();) {
+        Behaviour* b = list[i];
         if (b->serial_ >= registeredBefore) break;
         if (!b->live_ || (startedOnly && !b->started_)) {
             ++i;
@@ -383,15 +393,19 @@ void Engine::ForBehaviours(Fn fn, bool startedOnly) {
             ++i;
         } else {  // places shifted: go on after this one
             const std::uint64_t serial = b->serial_;
-            i = std::upper_bound(live_.begin(), live_.end(), serial,
+            i = std::upper_bound(list.begin(), list.end(), serial,
                                  [](std::uint64_t s, const Behaviour* e) { return s < e->serial_; }) -
-                live_.begin();
+                list.begin();
         }
     }
 }
 
 void Engine::RunStarts() {
+    // Every live behaviour has started since the last pass, unless one became live since.
+    if (!startsPending_) return;
+    startsPending_ = false;
     ForBehaviours(
+        live_,
         [](Behaviour& b) {
             if (b.started_) return;
             b.started_ = true;
@@ -408,7 +422,7 @@ void Engine::RunFixedSteps() {
     while (accumulator_ + 1e-9 >= step) {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForBehaviours([](Behaviour& b) { b.FixedUpdate(); });
+        ForBehaviours(hooked_[0], [](Behaviour& b) { b.FixedUpdate(); });
         if (active_ && active_->hasPhysics()) {
             const auto t0 = std::chrono::steady_clock::now();
             active_->physics().Step(time_.fixedDeltaTime);
@@ -440,9 +454,9 @@ void Engine::Frame(float realDelta) {
     for (FrameSystem* s : std::vector(systems_)) s->OnInput(*this);            // 1
     RunStarts();                                                                 // 2
     RunFixedSteps();                                                             // 3
-    ForBehaviours([](Behaviour& b) { b.Update(); });                             // 4
+    ForBehaviours(hooked_[1], [](Behaviour& b) { b.Update(); });                 // 4
     sequences_.Resume(false, time_);                                             // 5
-    ForBehaviours([](Behaviour& b) { b.LateUpdate(); });                         // 6
+    ForBehaviours(hooked_[2], [](Behaviour& b) { b.LateUpdate(); });             // 6
     for (size_t i = 0, n = tickers_.size(); i < n; ++i) {
         Component* c = tickers_[i];
         if (c && c->alive() && c->gameObject().activeInHierarchy()) c->Tick(time_);
@@ -476,13 +490,13 @@ void Engine::Frame(float realDelta) {
 void Engine::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    ForBehaviours([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
+    ForBehaviours(live_, [paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ForBehaviours([](Behaviour& b) { b.OnApplicationQuit(); }, false);
+    ForBehaviours(live_, [](Behaviour& b) { b.OnApplicationQuit(); }, false);
     if (services_.store) services_.store->Save();
 }
 

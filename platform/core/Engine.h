@@ -223,7 +223,9 @@ class Engine {
     /// on during the walk is called if its place comes later, one registered during the
     /// walk waits for the next.
     template <class Fn>
-    void ForBehaviours(Fn fn, bool startedOnly = true);
+    void ForBehaviours(std::vector<Behaviour*>& list, Fn fn, bool startedOnly = true);
+    // Gives `b` its place in `list` by registration order; true when places shifted.
+    static bool InsertBySerial(std::vector<Behaviour*>& list, Behaviour& b);
     void SwitchScene(int buildIndex);
     void DeactivateTree(SceneObject& object, bool root);
     void Untrack(Component& component);
@@ -244,6 +246,11 @@ class Engine {
     // behaviours of inactive objects cost a frame nothing. One that stops qualifying keeps
     // its place, marked, until CompactLists; `liveMoves_` grows when places shift.
     std::vector<Behaviour*> live_;
+    // The live behaviours whose class has a FixedUpdate, an Update, a LateUpdate (in that
+    // order), kept exactly as `live_` is.
+    std::vector<Behaviour*> hooked_[3];
+    // Some live behaviour may not have started: the start pass has work.
+    bool startsPending_ = false;
     std::uint64_t liveMoves_ = 0;
     std::uint64_t nextBehaviourSerial_ = 0;
     // In registration order; a removed one leaves an empty place until CompactLists.

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
@@ -75,6 +76,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        if constexpr (std::is_base_of_v<Behaviour, T>) SetHooks(ref, Behaviour::HooksOf<T>());
         Attach(std::move(owned));
         return ref;
     }
@@ -114,6 +116,7 @@ private:
     explicit SceneObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    static void SetHooks(Behaviour& b, std::uint8_t hooks) { b.hooks_ = hooks; }
     void NotifyTransformChanged(bool scaled);
     void WakeComponent(Component& c);
 

@@ -217,5 +217,65 @@ TEST(FrameOrder, SwitchingOnAndOffDuringAPassKeepsTheOrderTheyWereMadeIn) {
                                               "d.Update", "e.Update", "f.Update"}));
 }
 
+// Each pass calls the behaviours whose class (or a base of it) has that hook, in the
+// order they were made, however the hooks are spread over the classes.
+struct LateOnly : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    explicit LateOnly(std::vector<std::string>* l) : log(l) {}
+    void Start() override { log->push_back("late.Start"); }
+    void LateUpdate() override { log->push_back("late.LateUpdate"); }
+};
+struct UpdateBase : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    explicit UpdateBase(std::vector<std::string>* l) : log(l) {}
+    void Update() override { log->push_back(name() + ".Update"); }
+    virtual std::string name() const { return "base"; }
+};
+struct UpdateHeir : UpdateBase {
+    using UpdateBase::UpdateBase;
+    std::string name() const override { return "heir"; }
+    void FixedUpdate() override { log->push_back("heir.FixedUpdate"); }
+};
+struct StartOnly : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    explicit StartOnly(std::vector<std::string>* l) : log(l) {}
+    void Start() override { log->push_back("start.Start"); }
+};
+
+TEST(FrameOrder, EachPassCallsTheClassesThatHaveItsHookInTheOrderTheyWereMade) {
+    static_assert(Behaviour::HooksOf<StartOnly>() == 0);
+    static_assert(Behaviour::HooksOf<UpdateBase>() == Behaviour::kUpdate);
+    static_assert(Behaviour::HooksOf<UpdateHeir>() == (Behaviour::kUpdate | Behaviour::kFixedUpdate));
+    std::vector<std::string> log;
+    SceneTable table;
+    table.Add("A", [&](Scene& s) {
+        s.CreateObject("one").AddComponent<UpdateHeir>(&log);
+        s.CreateObject("two").AddComponent<StartOnly>(&log);
+        s.CreateObject("three").AddComponent<LateOnly>(&log);
+        s.CreateObject("four").AddComponent<UpdateBase>(&log);
+        s.CreateObject("five").AddComponent<Recorder>(&log, "r");
+    });
+    test::EngineHarness h(std::move(table));
+    h.engine->LoadSceneNow(0);
+    log.clear();
+    h.engine->Frame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start.Start", "late.Start", "r.Start",
+                                             "heir.FixedUpdate", "r.FixedUpdate",
+                                             "heir.Update", "base.Update", "r.Update",
+                                             "late.LateUpdate", "r.LateUpdate",
+                                             "r.EndOfFrame"}));
+    // Off and on again between frames: back in its place, and it does not start twice.
+    SceneObject& three = *h.engine->activeScene().objects().at(2);
+    three.SetActive(false);
+    h.engine->Frame(0.02f);
+    three.SetActive(true);
+    log.clear();
+    h.engine->Frame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"heir.FixedUpdate", "r.FixedUpdate",
+                                             "heir.Update", "base.Update", "r.Update",
+                                             "r.Sequence", "late.LateUpdate",
+                                             "r.LateUpdate", "r.EndOfFrame"}));
+}
+
 }  // namespace
 }  // namespace dw
