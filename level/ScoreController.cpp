@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "level/CoinController.h"
 #include "level/LevelTags.h"
@@ -30,6 +33,32 @@ double RoundedKey(float v, double scale) {
     return 2.0 * k + (std::signbit(v) ? 1.0 : 0.0);
 }
 
+// The line a fixed-place form ("{:.2f}") gives a value whose RoundedKey is `key`, written
+// from the key's digits: the sign the value carries (a negative that rounds to zero
+// included), the whole part, then `places` decimals. Formatting the float afresh every
+// frame (the clock's line changes every frame) cost more than the rest of the HUD.
+void FixedLine(std::string& out, std::string_view prefix, double key, int places,
+               std::string_view suffix) {
+    const double half = std::floor(key / 2.0);
+    const bool negative = key - 2.0 * half != 0.0;
+    const auto digits = static_cast<std::uint64_t>(std::abs(half));
+    std::uint64_t unit = 1;
+    for (int i = 0; i < places; ++i) unit *= 10;
+    char whole[24];
+    char* end = std::to_chars(whole, whole + sizeof whole, digits / unit).ptr;
+    out.assign(prefix);
+    if (negative) out += '-';
+    out.append(whole, end);
+    if (places > 0) {
+        out += '.';
+        std::uint64_t rest = digits % unit;
+        char decimals[2];
+        for (int i = places - 1; i >= 0; --i, rest /= 10) decimals[i] = char('0' + rest % 10);
+        out.append(decimals, static_cast<std::size_t>(places));
+    }
+    out.append(suffix);
+}
+
 }  // namespace
 
 // The HUD line only changes when its key does (its value, or the digits it shows), so a
@@ -44,6 +73,24 @@ void ScoreController::ShownLine::Show(std::initializer_list<const Ref<ui::Text>*
         const std::string_view next(out.data(), out.size());
         if (next != line) line.assign(next);
         value = v;
+        valid = true;
+    }
+    for (const Ref<ui::Text>* t : texts)
+        if (*t && ((*t)->text() != line || !(*t)->form().empty())) (*t)->SetText(line);
+}
+
+void ScoreController::ShownLine::ShowFixed(std::initializer_list<const Ref<ui::Text>*> texts,
+                                           float v, double scale, std::string_view prefix,
+                                           std::string_view suffix,
+                                           fmt::format_string<float&> form) {
+    const double key = RoundedKey(v, scale);
+    if (std::isnan(key)) {
+        Show(texts, key, form, v);
+        return;
+    }
+    if (!valid || value != key) {
+        FixedLine(line, prefix, key, scale == 1.0 ? 0 : scale == 10.0 ? 1 : 2, suffix);
+        value = key;
         valid = true;
     }
     for (const Ref<ui::Text>* t : texts)
@@ -83,24 +130,30 @@ void ScoreController::Update() {
         if (runscore::AdvancePenaltyClock(timer, dt)) timerScore -= 1.f;
         timerScoreLine_.Show({&timerScoreText}, timerScore, "Time score: {}", timerScore);
         time += dt;
-        timeLine_.Show({&timeText}, RoundedKey(time, 100.0), "Time: {:.2f}", time);
+        timeLine_.ShowFixed({&timeText}, time, 100.0, "Time: ", "", "Time: {:.2f}");
     }
     const float controllerX = gameController ? gameController->position().x : 0.f;
     const float cameraX = start ? start->position().x : 0.f;
     distance = controllerX + cameraX;
-    distanceLine_.Show({&distanceText, &gameOverDistanceText, &mapFinishedDistanceText},
-                       RoundedKey(distance, 1.0), "Distance: {:.0f} meters", distance);
+    distanceLine_.ShowFixed({&distanceText, &gameOverDistanceText, &mapFinishedDistanceText},
+                            distance, 1.0, "Distance: ", " meters", "Distance: {:.0f} meters");
     if (progressBarCheck && FinishLine) {
         progress = cameraX / FinishLine->position().x * 100.f;
-        progressLine_.Show({&progressText}, RoundedKey(progress, 100.0), "Progress: {:.2f} %",
-                           progress);
+        progressLine_.ShowFixed({&progressText}, progress, 100.0, "Progress: ", " %",
+                                "Progress: {:.2f} %");
         if (progressSlider) progressSlider->SetValue(progress);
     }
     finalScore = runscore::FinalScore(timerScore, score, distance);
-    scoreLine_.Show({&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText},
-                    RoundedKey(finalScore, 1.0), "Score: {:.0f}", finalScore);
-    const int money = engine().store().GetInt(keys::kCurrentMoney);
-    moneyLine_.Show({&moneyText}, money, "{}", money);
+    scoreLine_.ShowFixed({&finalScoreText, &gameOverFinalScoreText, &mapFinishedFinalScoreText},
+                         finalScore, 1.0, "Score: ", "", "Score: {:.0f}");
+    // Read again only when some stored value changed since.
+    const Store& store = engine().store();
+    if (&store != moneyStore_ || store.changeCount() != moneyChanges_) {
+        moneyStore_ = &store;
+        moneyChanges_ = store.changeCount();
+        money_ = store.GetInt(keys::kCurrentMoney);
+    }
+    moneyLine_.Show({&moneyText}, money_, "{}", money_);
 }
 
 void ScoreController::SaveStats() {

@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -15,6 +17,7 @@
 namespace dw {
 
 class SceneObject;
+class Store;
 struct Sprite;
 namespace ui {
 class Text;
@@ -89,12 +92,21 @@ class ScoreController : public Behaviour {
         template <typename T, typename... Args>
         void Show(std::initializer_list<const Ref<ui::Text>*> texts, T v,
                   fmt::format_string<Args...> form, Args&&... args);
+        // A line of one value with a fixed number of places (`scale` = 10^places, at most
+        // 100): `form` is exactly `prefix`, the value's "{:.Nf}" and `suffix`.
+        void ShowFixed(std::initializer_list<const Ref<ui::Text>*> texts, float v,
+                       double scale, std::string_view prefix, std::string_view suffix,
+                       fmt::format_string<float&> form);
         double value = 0.0;
         bool valid = false;
         std::string line;
     };
     ShownLine coinsLine_, timerScoreLine_, timeLine_, distanceLine_, progressLine_, scoreLine_,
         moneyLine_;
+    // The gear balance as last read, and the store and its change count then.
+    const Store* moneyStore_ = nullptr;
+    std::uint64_t moneyChanges_ = 0;
+    int money_ = 0;
 };
 
 }  // namespace dw

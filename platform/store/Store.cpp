@@ -253,6 +253,7 @@ std::string Store::GetString(std::string_view key, const std::string& def) const
 }
 
 Store::Value& Store::Slot(std::string_view key, ValueKind kind) {
+    ++changeCount_;
     auto it = values_.find(key);
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), Value{}).first;

@@ -93,6 +93,8 @@ class Store {
     /// of one quit share it; logs the keys it could not save.
     bool SaveBeforeQuit(std::chrono::milliseconds budget = kQuitWait);
     bool HasPendingChanges() const { return !pending_.empty(); }
+    /// Grows with every Set call: a reader that saw the same count read the same values.
+    std::uint64_t changeCount() const { return changeCount_; }
 
     /// Every key in byte order of the keys, for tools.
     std::vector<Entry> All() const;
@@ -133,6 +135,7 @@ class Store {
     Statement upsert_;
     Map values_;
     std::vector<Map::iterator> pending_;
+    std::uint64_t changeCount_ = 0;
     mutable std::set<std::string, std::less<>> reportedKinds_;
 };
 
