@@ -185,7 +185,8 @@ void CarController::FadeEngine() {
 }
 
 void CarController::TestCrash() {
-    if (!roofCollider) return;
+    // Most frames the roof touches nothing: then no ground piece needs asking.
+    if (!roofCollider || !roofCollider->IsTouchingAnything()) return;
     for (const Ref<SceneObject>& piece : level) {
         const auto* ground = ComponentOn<PolygonCollider2D>(piece);
         if (ground && roofCollider->IsTouching(*ground)) {
@@ -307,6 +308,13 @@ void CarController::WheelParticles() {
     const bool accelerating =
         (mobileGasJoystick && std::abs(mobileGasJoystick->Horizontal()) > kDeflectionDeadZone) ||
         std::abs(engine().input().GetAxisRaw("Vertical")) > kDeflectionDeadZone;
+    // Coasting with the dust already off, the ray could only stop what is stopped.
+    const auto emitting = [](bool driven, const Ref<ParticleEffect>& dust) {
+        return driven && dust && dust->isEmitting();
+    };
+    if (!accelerating && !particlePlay && !emitting(fwd, frontWheelParticle) &&
+        !emitting(rwd, backWheelParticle))
+        return;
     const bool grounded = OnGround();
     if (accelerating && grounded) {
         if (fwd) {

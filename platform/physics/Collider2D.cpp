@@ -209,6 +209,19 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     return false;
 }
 
+bool Collider2D::IsTouchingAnything() const {
+    if (!live()) return false;
+    if (world_->TrackedOverlapOf(*this)) return true;
+    // A contact between two bodies is on both bodies' lists.
+    for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (c->IsTouching() &&
+            (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this))
+            return true;
+    }
+    return false;
+}
+
 bool Collider2D::IsTouchingLayers(LayerMask mask) const {
     if (!live()) return false;
     for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {

@@ -65,6 +65,9 @@ class Collider2D : public Component {
     /// True when Box2D reports a touching contact between the two colliders after the
     /// last step (for triggers: overlapping).
     bool IsTouching(const Collider2D& other) const;
+    /// True when IsTouching would be for some collider: one walk of this collider's
+    /// body's contacts, to skip asking collider by collider.
+    bool IsTouchingAnything() const;
     /// True when a solid (non-trigger) collider on one of the mask's layers touches this
     /// one after the last step. Walks only this collider's body's contacts.
     bool IsTouchingLayers(LayerMask mask) const;

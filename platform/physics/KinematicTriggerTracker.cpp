@@ -82,6 +82,12 @@ bool KinematicTriggerTracker::Overlapping(const Collider2D& a, const Collider2D&
     return std::binary_search(pairs_.begin(), pairs_.end(), p);
 }
 
+bool KinematicTriggerTracker::OverlappingAny(const Collider2D& c) const {
+    for (const Pair& p : pairs_)
+        if (p.first == &c || p.second == &c) return true;
+    return false;
+}
+
 void KinematicTriggerTracker::Forget(const Collider2D& collider, TriggerDispatcher& out) {
     if (pairs_.empty()) return;
     std::erase_if(pairs_, [&](const Pair& p) {

@@ -23,6 +23,7 @@ class KinematicTriggerTracker {
     void Track(b2World& world, const std::vector<Rigidbody2D*>& bodies,
                const LayerCollisionMatrix& layers, TriggerDispatcher& out);
     bool Overlapping(const Collider2D& a, const Collider2D& b) const;
+    bool OverlappingAny(const Collider2D& c) const;
     /// The collider lost its fixtures: its overlaps end, a later one is new.
     void Forget(const Collider2D& collider, TriggerDispatcher& out);
 

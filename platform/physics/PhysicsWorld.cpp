@@ -171,6 +171,10 @@ bool PhysicsWorld::TrackedOverlap(const Collider2D& a, const Collider2D& b) cons
     return kinematic_->Overlapping(a, b);
 }
 
+bool PhysicsWorld::TrackedOverlapOf(const Collider2D& collider) const {
+    return kinematic_->OverlappingAny(collider);
+}
+
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (layers_.Get(a, b) == collide) return;
     layers_.Set(a, b, collide);

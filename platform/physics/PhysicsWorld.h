@@ -104,6 +104,8 @@ class PhysicsWorld {
     /// Whether the tracker saw the two colliders overlap in the last step (kinematic
     /// bodies against static triggers, which Box2D makes no contacts for).
     bool TrackedOverlap(const Collider2D& a, const Collider2D& b) const;
+    /// Whether the tracker saw the collider overlap anything in the last step.
+    bool TrackedOverlapOf(const Collider2D& collider) const;
 
   private:
     void BuildPendingJoints();
