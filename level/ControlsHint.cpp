@@ -74,9 +74,25 @@ void ControlsHint::Update() {
     ui::Text* t = text.get();
     if (!t) return;
     shown_ += engine().time().unscaledDeltaTime;
-    Line line = For(engine().input().lastDevice(), engine().input().bindings());
-    const bool show = !line.form.empty() && (showSeconds <= 0.f || shown_ < showSeconds);
-    if (show) t->SetText(std::move(line.form), std::move(line.values));
+    // Made again only when the device, the bindings or the language changed.
+    const Input& input = engine().input();
+    bool fresh = false;
+    if (!lineMade_ || input.lastDevice() != lineDevice_ || !(input.bindings() == lineBindings_) ||
+        Translator::Generation() != lineLanguage_) {
+        line_ = For(input.lastDevice(), input.bindings());
+        lineDevice_ = input.lastDevice();
+        lineBindings_ = input.bindings();
+        lineLanguage_ = Translator::Generation();
+        lineMade_ = true;
+        fresh = true;
+    }
+    const bool show = !line_.form.empty() && (showSeconds <= 0.f || shown_ < showSeconds);
+    // Written again when the line changed or something else changed the text since.
+    if (show && (fresh || writtenTo_.get() != t || t->version() != writtenVersion_)) {
+        t->SetText(line_.form, line_.values);
+        writtenTo_ = t;
+        writtenVersion_ = t->version();
+    }
     t->enabled = show;
 }
 

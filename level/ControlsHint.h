@@ -4,6 +4,7 @@
 // on-screen controls speak for themselves). Written from the current bindings. Shown for
 // the first seconds of a run in the HUD, and all along on the pause panel.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ class ControlsHint : public Behaviour {
 
   private:
     float shown_ = 0.f;
+    // The line last made, what it was made from, and the text's version once written.
+    Line line_;
+    bool lineMade_ = false;
+    InputDevice lineDevice_{};
+    Bindings lineBindings_;
+    std::uint64_t lineLanguage_ = 0;
+    Ref<ui::Text> writtenTo_;
+    std::uint64_t writtenVersion_ = 0;
 };
 
 }  // namespace dw

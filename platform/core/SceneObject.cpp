@@ -87,8 +87,13 @@ std::string SceneObject::Path() const {
 
 Vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
-    const Vec2 p = parent_->TransformPoint(localPosition_.xy());
-    return {p.x, p.y, parent_->position().z + localPosition_.z};
+    // The parent's TransformPoint, with its position worked out once for x, y and z (each
+    // level asking twice made deep objects cost twice per level).
+    const Vec3 at = parent_->position();
+    const Vec3 s = parent_->lossyScale();
+    const Vec2 scaled{localPosition_.x * s.x, localPosition_.y * s.y};
+    const Vec2 p = at.xy() + Rotate(scaled, parent_->rotation());
+    return {p.x, p.y, at.z + localPosition_.z};
 }
 
 float SceneObject::rotation() const {
