@@ -18,19 +18,26 @@ bool Eligible(const b2Fixture* f, const Collider2D* c, LayerMask mask, bool hitT
     return c && (hitTriggers || !f->IsSensor()) && mask.Contains(c->layer());
 }
 
-struct NearestRay : b2RayCastCallback {
+// Walks the broad phase as b2World::RayCast does, but leaves out what the caller does
+// not want before testing its shape (Box2D has no mask; the car's own wheels and body lie
+// on every ground ray), and clips the ray at every hit kept, so the last is the nearest.
+struct NearestRay {
+    const b2BroadPhase* broadPhase;
     LayerMask mask;
     bool hitTriggers;
     std::optional<RaycastHit2D> hit;
 
-    // Box2D has no mask: skip (-1) what the caller does not want and clip the ray at
-    // every hit kept, so the last one reported is the nearest.
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         Collider2D* c = ColliderOf(f);
-        if (!Eligible(f, c, mask, hitTriggers)) return -1.f;
-        hit = RaycastHit2D{
-            c, c->attachedRigidbody(), {point.x, point.y}, {normal.x, normal.y}, 0.f, fraction};
+        if (!Eligible(f, c, mask, hitTriggers)) return input.maxFraction;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        hit = RaycastHit2D{c,   c->attachedRigidbody(), {point.x, point.y}, {out.normal.x, out.normal.y},
+                           0.f, fraction};
         return fraction;
     }
 };
@@ -68,10 +75,12 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     if (!(len > 0.f) || !(distance > 0.f)) return std::nullopt;
     const float reach = std::min(distance, kLongestRay);
     const Vec2 end = origin + direction / len * reach;
-    NearestRay cb;
-    cb.mask = mask;
-    cb.hitTriggers = hitTriggers;
-    world_->RayCast(&cb, {origin.x, origin.y}, {end.x, end.y});
+    NearestRay cb{&world_->GetContactManager().m_broadPhase, mask, hitTriggers, std::nullopt};
+    b2RayCastInput input;
+    input.p1 = {origin.x, origin.y};
+    input.p2 = {end.x, end.y};
+    input.maxFraction = 1.0f;
+    cb.broadPhase->RayCast(&cb, input);
     if (cb.hit) cb.hit->distance = cb.hit->fraction * reach;
     return cb.hit;
 }
