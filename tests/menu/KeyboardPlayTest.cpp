@@ -10,6 +10,7 @@
 
 #include "MenuFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Translator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
@@ -220,6 +221,31 @@ TEST(KeyboardPlay, TheFirstSecondsOfARunNameTheKeys) {
     EXPECT_NE(hint->text().find("Up/W gas"), std::string::npos) << hint->text();
     f.harness.RunFor(7.0);
     EXPECT_FALSE(hint->enabled);
+}
+
+// The line is made once, yet follows what it names the frame it changes: a text written
+// over gets the line back, another language reads its caps in that language.
+TEST(KeyboardPlay, TheRunsHintFollowsItsTextAndTheLanguageTheFrameTheyChange) {
+    test::MenuFixture f;
+    f.LoadReturningMenu();
+    f.engine().LoadSceneNow(*f.engine().sceneTable().IndexOf("Map2"));
+    f.harness.Frames(2);
+    auto* hint = f.Find("Canvas HUD/ControlsHint")->GetComponent<ui::Text>();
+    const std::string line = hint->text();
+    ASSERT_NE(line.find("Space jump"), std::string::npos) << line;
+    hint->SetText("something else");
+    f.harness.Frames(1);
+    EXPECT_EQ(hint->text(), line);
+
+    Translator::SetCatalogueFolders({DW_LOCALE_DIR});
+    Translator::Choose("de");
+    f.harness.Frames(1);
+    const std::string german = hint->shownText();
+    Translator::Choose("en");
+    Translator::SetCatalogueFolders({});
+    EXPECT_NE(german.find("Leertaste"), std::string::npos) << german;
+    f.harness.Frames(1);
+    EXPECT_EQ(hint->text(), line);
 }
 
 }  // namespace
