@@ -44,14 +44,13 @@ std::string ControlsHint::PadOf(const Bindings& bindings, Action action) {
 ControlsHint::Line ControlsHint::For(InputDevice device, const Bindings& b) {
     switch (device) {
         case InputDevice::Keyboard:
-            return {N_("{} gas  ·  {} reverse  ·  {}, {} tilt  ·  {} jump  ·  {} boost  ·  {} "
-                       "pause"),
+            return {N_("{} gas  ·  {} reverse  ·  {}, {} tilt\n{} jump  ·  {} boost  ·  {} pause"),
                     {KeysOf(b, Action::Gas), KeysOf(b, Action::Reverse),
                      KeysOf(b, Action::TiltBack), KeysOf(b, Action::TiltForward),
                      KeysOf(b, Action::Jump), KeysOf(b, Action::Boost), KeysOf(b, Action::Pause)}};
         case InputDevice::Gamepad:
-            return {N_("Stick or {}/{} gas and reverse  ·  {}/{} tilt  ·  {} jump  ·  {} boost  "
-                       "·  {} pause"),
+            return {N_("RT/LT or {}/{} gas and reverse  ·  stick or {}/{} tilt\n{} jump  ·  "
+                       "{} boost  ·  {} pause"),
                     {PadOf(b, Action::Gas), PadOf(b, Action::Reverse), PadOf(b, Action::TiltBack),
                      PadOf(b, Action::TiltForward), PadOf(b, Action::Jump),
                      PadOf(b, Action::Boost), PadOf(b, Action::Pause)}};

@@ -222,6 +222,15 @@ void CoinGains(SceneObject& hud, LevelBuild& b) {
 
 }  // namespace
 
+ui::Text& MakeControlsHintLine(SceneObject& parent) {
+    ui::Text& line = ui::MakeText(parent, "ControlsHint", "", 17.f,
+                                  {{0.5f, 1.f}, {0.f, -6.f}, {640.f, 68.f}},
+                                  ui::TextAnchor::MiddleCenter, Color::White());
+    line.SetBold(true);
+    ControlsHint::Write(line, InputDevice::Keyboard, Bindings::Defaults());
+    return line;
+}
+
 void BuildHud(LevelBuild& b, Color progressColor) {
     ui::Canvas& hudCanvas = ui::MakeCanvas(b.scene, "Canvas HUD", 10, true);
     // The right-hand column (stats from the top, boost bar and buttons from the bottom) and
@@ -240,11 +249,7 @@ void BuildHud(LevelBuild& b, Color progressColor) {
     Console(hud);
 
     // The first seconds of a run name the controls of the keyboard or pad in use.
-    ui::Text& line = ui::MakeText(hud, "ControlsHint", "",
-                                  18.f, {{0.5f, 1.f}, {0.f, -30.f}, {600.f, 84.f}},
-                                  ui::TextAnchor::MiddleCenter, Color::White());
-    line.SetBold(true);
-    ControlsHint::Write(line, InputDevice::Keyboard, Bindings::Defaults());
+    ui::Text& line = MakeControlsHintLine(hud);
     auto& hint = hud.AddComponent<ControlsHint>();
     hint.text = line;
     hint.showSeconds = 6.f;

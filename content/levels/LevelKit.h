@@ -14,6 +14,9 @@ class SceneObject;
 class LevelController;
 class ScoreController;
 class CoinController;
+namespace ui {
+class Text;
+}
 
 /// What the parts of one level share while the scene is built.
 struct LevelBuild {
@@ -37,6 +40,11 @@ LevelBuild MakeLevelBuild(Scene& scene, const GameAssets& assets);
 /// control schemes, jump and boost, the checkpoint banner, the pause control and the
 /// debug console. `progressColor` fills the progress bar.
 void BuildHud(LevelBuild& b, Color progressColor);
+
+/// The line naming the controls of the keyboard or pad in use, bottom centre between the
+/// tilt buttons and the pedals. The HUD and the pause panel each make one in the same
+/// place, so the paused line covers the HUD's exactly.
+ui::Text& MakeControlsHintLine(SceneObject& parent);
 
 /// The pause, game-over, continue-offer and map-finish panels and the rate-us prompt, on
 /// the canvas "Canvas Panels", bound to the level controller; and the HUD's pause control

@@ -135,12 +135,9 @@ void ContinueOffer(SceneObject& canvas, LevelBuild& b) {
 void Pause(SceneObject& canvas, LevelBuild& b) {
     SceneObject& w = Window(canvas, "PausePanel", 570.f);
     SceneObject& panel = *w.parent();
-    // Above the window: the controls of the keyboard or pad in use.
-    ui::Text& line = ui::MakeText(panel, "ControlsHint", "",
-                                  20.f, {{0.5f, 0.f}, {0.f, 12.f}, {900.f, 60.f}},
-                                  ui::TextAnchor::MiddleCenter, Color::White());
-    line.SetBold(true);
-    ControlsHint::Write(line, InputDevice::Keyboard, Bindings::Defaults());
+    // Below the window, where the HUD names them in a run's first seconds, so the two
+    // lines coincide instead of one showing through the dimmed HUD under the other.
+    ui::Text& line = MakeControlsHintLine(panel);
     panel.AddComponent<ControlsHint>().text = line;
     Label(w, "Title", "PAUSED", 46.f, {{0.5f, 0.f}, {0.f, 22.f}, {600.f, 60.f}}).SetBold(true);
     const Ref<SceneObject> self(panel);
