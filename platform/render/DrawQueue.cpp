@@ -21,10 +21,12 @@ constexpr float kJoinSlack = 1.f;
 // Blending a pixel costs about this share of sampling it.
 constexpr float kBlendShare = 0.3f;
 // A flat colour costs a software renderer little per pixel and much per edge: one cut into
-// more parts than this is drawn instead as slabs this wide (two of its tiles), each down
-// to the lowest part that shows in it; what the slabs overdraw is hidden later anyway.
+// more parts than this is drawn instead as slabs this wide, each down to the lowest part
+// that shows in it; what the slabs overdraw is hidden later anyway. With the sky hidden
+// down to the ground's surface, a fifth of a 1280-pixel window's width fills faster than
+// slabs half as wide that follow the surface closer.
 constexpr size_t kFlatParts = 8;
-constexpr float kSlab = 128.f;
+constexpr float kSlab = 256.f;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 // Occluders looked at for a neighbour when one is added.
 constexpr size_t kNeighbours = 24;

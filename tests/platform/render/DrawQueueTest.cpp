@@ -557,8 +557,8 @@ TEST(DrawQueueRaster, GroundCellsAndSlopedStripsHideTheSkyBehindThem) {
         const Color skyTop{0.3f, 0.6f, 0.95f, 1}, skyFoot{0.85f, 0.93f, 1, 1};
         draw({}, box(-5, -5, 262, 53, skyTop, skyFoot));
         draw({}, box(-3 + shift, 26.4f, 30.2f, 60, {0.4f, 0.7f, 0.4f, 1}, {0.3f, 0.6f, 0.3f, 1}));
-        // The surface: y = 18 + 8 sin(x / 40), lowest (26) at x 63, no lower than 19 right of
-        // x 128; cells 10.3 wide from y 30.3 down, strips above.
+        // The surface: y = 18 + 8 sin(x / 40), lowest (26) at x 63; cells 10.3 wide from
+        // y 30.3 down, strips above.
         auto surface = [](float x) { return 18.f + 8.f * std::sin(x / 40.f); };
         const float cell = 10.3f;
         for (int c = -1; c < 26; ++c) {
@@ -584,8 +584,8 @@ TEST(DrawQueueRaster, GroundCellsAndSlopedStripsHideTheSkyBehindThem) {
                     ASSERT_NEAR(plain.At(x, y, ch), queued.At(x, y, ch), 1)
                         << "shift " << shift << " at " << x << "," << y;
         // Flat colour stays inside the output, reaches no lower than the ground cells, and
-        // down to the surface's lowest point in each of its two slabs rather than all down to
-        // the cells: 128 x 26 + 128 x 19 = 5,760 pixels against 256 x 30 = 7,680.
+        // down to the surface's lowest point rather than all down to the cells: 256 x 26 =
+        // 6,656 pixels against 256 x 30 = 7,680.
         float flat = 0.f;
         for (const auto& b : frame.batches) {
             if (b.texture) continue;
@@ -602,8 +602,8 @@ TEST(DrawQueueRaster, GroundCellsAndSlopedStripsHideTheSkyBehindThem) {
                                   (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
             }
         }
-        EXPECT_GT(flat, 5000.f) << "shift " << shift;
-        EXPECT_LT(flat, 6200.f) << "shift " << shift;
+        EXPECT_GT(flat, 6400.f) << "shift " << shift;
+        EXPECT_LT(flat, 6900.f) << "shift " << shift;
     }
 }
 
