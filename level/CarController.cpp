@@ -249,11 +249,12 @@ void CarController::ApplyMotor() {
     // Wheels that grip hold the car to the motor's speed, so on the ground a boost is
     // worth only what it lets the motor do: spin up quicker and further while it lasts.
     const bool boosting = go && boost && boostSlider && boostSlider->value() > 0.f;
-    if (boostFlame && boostFlame->isEmitting() != boosting) {
+    for (ParticleEffect* fx : {boostFlame.get(), speedLines.get()}) {
+        if (!fx || fx->isEmitting() == boosting) continue;
         if (boosting)
-            boostFlame->Play();
+            fx->Play();
         else
-            boostFlame->Stop();
+            fx->Stop();
     }
     if (boosting && boostMotor > 1.f) {
         in.movement = movement * boostMotor;

@@ -53,6 +53,8 @@ class CarController : public Behaviour {
     Ref<ParticleEffect> exhaustParticle;
     /// Burns at the exhaust while the car boosts with boost in reserve.
     Ref<ParticleEffect> boostFlame;
+    /// Streaks past the car for as long as the flame burns.
+    Ref<ParticleEffect> speedLines;
     /// The wheel effects were last started by the car.
     bool particlePlay = false;
     /// Origin of the ground ray.

@@ -306,6 +306,17 @@ Image Puff(Rgba color, int size) {
     return img;
 }
 
+// A thin streak across the middle, faint at its ends: speed lines drawn as particles.
+Image Streak() {
+    Image img(64, 64);
+    Painter p(img);
+    const Rgba c = pal::kWhite;
+    p.FillRect(0, 29.f, 64, 6,
+               Brush::Linear({0, 32}, {64, 32},
+                             {{0, c.WithAlpha(0)}, {0.35f, c.WithAlpha(255)}, {1, c.WithAlpha(0)}}));
+    return img;
+}
+
 Image Spark() {
     Image img(48, 48);
     Painter p(img);
@@ -394,6 +405,7 @@ std::vector<ArtJob> PickupArtJobs() {
         {"fx/smoke", [] { return Track(Puff(pal::kWhite.WithAlpha(220), 64)); }},
         {"fx/dust", [] { return Track(Puff(pal::kBrownLight.WithAlpha(200), 64)); }},
         {"fx/spark", [] { return Track(Spark()); }},
+        {"fx/streak", [] { return Track(Streak()); }},
         {"fx/splinter", [] { return Track(Splinter()); }},
         {"fx/star", [] { return Track(StarFx()); }},
     };

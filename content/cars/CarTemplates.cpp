@@ -99,6 +99,27 @@ ParticleEffect& BoostFlame(SceneObject& o) {
     return fx;
 }
 
+// Streaks rushing back past the car while it boosts.
+ParticleEffect& SpeedLines(SceneObject& o) {
+    auto& fx = o.AddComponent<ParticleEffect>();
+    fx.playOnAwake = false;
+    fx.texture = "fx/streak";
+    fx.sortingOrder = kEffectOrder;
+    fx.rate = 34.f;
+    fx.lifetime = 0.28f;
+    fx.speed = 9.f;
+    fx.speedJitter = 4.f;
+    fx.direction = 180.f;
+    fx.spread = 4.f;
+    fx.emitBox = {1.6f, 1.1f};
+    fx.startSize = 1.1f;
+    fx.endSize = 1.5f;
+    fx.startColor = Color{1.f, 1.f, 1.f, 0.95f};
+    fx.endColor = Color{1.f, 1.f, 1.f, 0.f};
+    fx.maxParticles = 12;
+    return fx;
+}
+
 // A puff thrown up and out at a tyre that came down hard.
 ParticleEffect& LandingDust(SceneObject& o) {
     auto& fx = o.AddComponent<ParticleEffect>();
@@ -194,6 +215,8 @@ SceneObject& BuildCar(Scene& scene, const ArtLibrary& art, int index,
     car.exhaustParticle = Exhaust(exhaust);
     SceneObject& flame = Part(scene, root, "BoostFlame", {tail - 0.1f, centres[0].y + 0.25f});
     car.boostFlame = BoostFlame(flame);
+    SceneObject& lines = Part(scene, root, "SpeedLines", {0.f, 0.6f});
+    car.speedLines = SpeedLines(lines);
 
     // The ground ray starts between the axles and reaches a little past the tyres.
     SceneObject& ray = Part(scene, root, "RayOrigin", {0.f, (centres[0].y + centres[1].y) * 0.5f});

@@ -151,9 +151,14 @@ SceneObject& AddTapToStart(SceneObject& canvas, LevelController& level, const st
 
 SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float top,
                       float bottom) {
+    return AddChasm(scene, name, x0, x1, top, top, bottom);
+}
+
+SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float nearTop,
+                      float farTop, float bottom) {
     SceneObject& chasm = scene.CreateObject(name);
     auto& look = chasm.AddComponent<TerrainRenderer>();
-    look.SetSurface({{x0, top}, {x1, top}}, bottom);
+    look.SetSurface({{x0, nearTop}, {x1, farTop}}, bottom);
     look.fillTexture.clear();
     look.fillColor = Color::Hex(0x141a2b);
     look.edgeWidth = 0.f;

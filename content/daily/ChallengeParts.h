@@ -62,6 +62,10 @@ SceneObject& AddPrizeNode(Scene& scene, const ArtLibrary& art, const std::string
 /// as a drop, with no ground drawn where there is none to drive on.
 SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float top,
                       float bottom);
+/// The same with its top running from `nearTop` at x0 to `farTop` at x1: a pit whose far
+/// lip is lower.
+SceneObject& AddChasm(Scene& scene, const std::string& name, float x0, float x1, float nearTop,
+                      float farTop, float bottom);
 /// A trigger under the track from x0 to x1 whose top lies at `y`: a car that falls onto it
 /// is out of the run.
 SceneObject& AddFallFloor(Scene& scene, const std::string& name, float x0, float x1, float y);

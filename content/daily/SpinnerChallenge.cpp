@@ -1,6 +1,7 @@
 // Daily4, Spinner Park: planks turning over pits in the green hills. Each spinner is a
 // bridge only while it lies flat; the safe ground between the pits is where to wait.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,14 @@ void BuildSpinnerChallenge(Scene& scene, const GameAssets& assets) {
     std::vector<ChallengeGround::Span> floors;
     std::vector<float> floorY;
     std::vector<Spinner> spinners;
+    std::vector<std::array<float, 3>> lips;  // near x, far x, near lip's height
     // Each pit's far side is a step lower, so a car that drops onto a turning plank can
     // always drive off it on the far side; only a plank standing on end lets it fall.
     auto pit = [&](float degreesPerSecond) {
         const float x0 = g.x(), y0 = g.y();
         floors.push_back(g.Pit(kPitWidth, kPitDepth, -kStep));
         floorY.push_back(y0 - kPitDepth);
+        lips.push_back({x0, g.x(), y0});
         spinners.push_back({{(x0 + g.x()) * 0.5f, y0 - kStep * 0.5f - 0.15f}, degreesPerSecond});
         return x0;
     };
@@ -78,6 +81,11 @@ void BuildSpinnerChallenge(Scene& scene, const GameAssets& assets) {
     for (const Spinner& s : spinners)
         AddSpinner(scene, assets.art, "Spinner" + std::to_string(++n),
                    {.centre = s.centre, .width = kPitWidth - 0.6f}, s.degreesPerSecond);
+    // The pits read as drops: dark from the lips down past the floor that ends the run.
+    n = 0;
+    for (const auto& [x0, x1, top] : lips)
+        AddChasm(scene, "PitDark" + std::to_string(++n), x0, x1, top, top - kStep,
+                 top - kPitDepth - 2.f);
     n = 0;
     for (size_t i = 0; i < floors.size(); ++i)
         AddFallFloor(scene, "PitFloor" + std::to_string(++n), floors[i].x0, floors[i].x1,

@@ -106,8 +106,9 @@ struct FlatRun {
     float distance = 0.f;
     /// Game time the boost bar lasted (0 without boosting).
     float boostSeconds = 0.f;
-    /// Game time the exhaust flame burned.
+    /// Game time the exhaust flame burned, and the speed lines streamed.
     float flameSeconds = 0.f;
+    float linesSeconds = 0.f;
 };
 
 FlatRun DriveOnFlat(int index, const CarUpgrades& u, float seconds, bool boost = false) {
@@ -144,6 +145,7 @@ FlatRun DriveOnFlat(int index, const CarUpgrades& u, float seconds, bool boost =
         run.topSpeed = std::max(run.topSpeed, body->velocity().x);
         if (boost && slider.value() > 0.f) run.boostSeconds = (f + 1) / 60.f;
         if (c->boostFlame && c->boostFlame->isEmitting()) run.flameSeconds += 1.f / 60.f;
+        if (c->speedLines && c->speedLines->isEmitting()) run.linesSeconds += 1.f / 60.f;
     }
     run.distance = car.position().x - start;
     return run;
@@ -235,13 +237,16 @@ TEST(CarUpgrades, BoostGainsGroundAndEachTankLevelAddsASecond) {
     const FlatRun boosted = DriveOnFlat(0, {}, 3.5f, true);
     EXPECT_GT(boosted.distance, plain.distance * 1.3f);
     EXPECT_EQ(plain.flameSeconds, 0.f);
+    EXPECT_EQ(plain.linesSeconds, 0.f);
     EXPECT_NEAR(boosted.flameSeconds, 3.5f, 0.05f);
+    EXPECT_EQ(boosted.linesSeconds, boosted.flameSeconds) << "speed lines with the flame";
     for (int l : {0, 1, 3, 5}) {
         CarUpgrades u;
         u[UpgradePart::Tank] = l;
         const FlatRun run = DriveOnFlat(0, u, 12.f, true);
         EXPECT_NEAR(run.boostSeconds, 5.f + l, 0.6f) << "tank level " << l;
         EXPECT_NEAR(run.flameSeconds, run.boostSeconds, 0.05f) << "the flame goes out with the bar";
+        EXPECT_EQ(run.linesSeconds, run.flameSeconds);
     }
 }
 

@@ -118,26 +118,40 @@ TEST(ChallengeScenes, PitsEndTheRun) {
 
 // Over each canyon of Sky Platforms a dark chasm, not ground, fills the drop from the lips
 // to below the floor that ends the run, drawn over the ground and under the planks.
-TEST(ChallengeScenes, SkyPlatformsCanyonsReadAsDrops) {
-    Challenge c("Daily2");
-    std::vector<const TerrainRenderer*> dark;
-    for (const auto& o : c.engine().activeScene().objects())
-        if (auto* t = o->GetComponent<TerrainRenderer>(); t && t->fillTexture.empty()) dark.push_back(t);
-    int covered = 0;
-    for (const auto& o : c.engine().activeScene().objects()) {
-        if (!o->GetComponent<FallZone>()) continue;
-        const float x = o->position().x, y = o->position().y;
-        const float half = o->GetComponent<BoxCollider2D>()->size().x * 0.5f;
-        for (const TerrainRenderer* t : dark) {
-            const auto& top = t->surface();
-            if (top.front().x <= x - half && top.back().x >= x + half && t->bottom() < y &&
-                t->sortingOrder > 0 && t->fillColor.r < 0.2f) {
-                ++covered;
-                break;
+// Every floor that ends a run (a fall into a canyon or a pit) lies under a dark chasm
+// drawn from the lips down past it, over the ground and the hills behind and under the
+// planks: the gaps of Sky Platforms and Spinner Park read as drops. The other challenges
+// have no gap.
+TEST(ChallengeScenes, EveryGapReadsAsADrop) {
+    struct Case {
+        const char* scene;
+        int gaps;
+    };
+    for (const Case k : {Case{"Daily1", 0}, Case{"Daily2", 2}, Case{"Daily3", 0}, Case{"Daily4", 4},
+                         Case{"Daily5", 0}}) {
+        Challenge c(k.scene);
+        std::vector<const TerrainRenderer*> dark;
+        for (const auto& o : c.engine().activeScene().objects())
+            if (auto* t = o->GetComponent<TerrainRenderer>(); t && t->fillTexture.empty())
+                dark.push_back(t);
+        int floors = 0, covered = 0;
+        for (const auto& o : c.engine().activeScene().objects()) {
+            if (!o->GetComponent<FallZone>()) continue;
+            ++floors;
+            const float x = o->position().x, y = o->position().y;
+            const float half = o->GetComponent<BoxCollider2D>()->size().x * 0.5f;
+            for (const TerrainRenderer* t : dark) {
+                const auto& top = t->surface();
+                if (top.front().x <= x - half + 0.5f && top.back().x >= x + half - 0.5f &&
+                    t->bottom() < y && t->sortingOrder > 0 && t->fillColor.r < 0.2f) {
+                    ++covered;
+                    break;
+                }
             }
         }
+        EXPECT_EQ(floors, k.gaps) << k.scene;
+        EXPECT_EQ(covered, k.gaps) << k.scene;
     }
-    EXPECT_EQ(covered, 2);
 }
 
 // The spinners turn and the gliders glide only once the challenge is under way.
