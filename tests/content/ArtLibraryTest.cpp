@@ -57,6 +57,7 @@ std::vector<std::string> ExpectedNames() {
                                       "fx/smoke",
                                       "fx/dust",
                                       "fx/spark",
+                                      "fx/streak",
                                       "fx/splinter",
                                       "fx/star",
                                       "wheel/fortune",
