@@ -109,6 +109,8 @@ void Checkpointer::Loop() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     bool unfinished = false;  // the last checkpoint left part of the log: try again
     int seenPages = -1;
+    // The room is made first, before the game's first saves reach the end of the log.
+    runway_.Extend(logPages_.load(std::memory_order_relaxed));
     std::unique_lock lock(mutex_);
     while (!stop_) {
         const int pages = logPages_.load(std::memory_order_relaxed);
