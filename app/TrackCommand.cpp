@@ -18,16 +18,22 @@ int RunTrackCheck(const std::filesystem::path& file, std::ostream& out, std::ost
     const trackfile::Loaded loaded = trackfile::Load(file);
     if (!loaded.ok()) {
         err << loaded.error.Text() << "\n";
-        out << nlohmann::json{{"valid", false}, {"error", loaded.error.Text()}}.dump() << std::endl;
+        out << nlohmann::json{{"valid", false},
+                              {"error", loaded.error.Text()},
+                              {"field", loaded.error.field},
+                              {"reason", loaded.error.what}}
+                   .dump()
+            << std::endl;
         return 2;
     }
     Log::SetConsole(false);
     const GameAssets assets = GameAssets::Generate();
     const TrackVerdict verdict = CheckTrack(assets, *loaded.design);
-    out << fmt::format("{{\"valid\":true,\"title\":{},\"length\":{{\"easy\":{:.1f},\"hard\":{:.1f}}},{}}}",
-                       nlohmann::json(loaded.design->title).dump(),
-                       SectionsLength(*loaded.design, Difficulty::Easy),
-                       SectionsLength(*loaded.design, Difficulty::Hard), verdict.DriversJson())
+    out << fmt::format(
+               "{{\"valid\":true,\"title\":{},\"length\":{{\"easy\":{:.1f},\"hard\":{:.1f}}},{}}}",
+               nlohmann::json(loaded.design->title).dump(),
+               SectionsLength(*loaded.design, Difficulty::Easy),
+               SectionsLength(*loaded.design, Difficulty::Hard), verdict.DriversJson())
         << std::endl;
     return verdict.finishable() ? 0 : 1;
 }

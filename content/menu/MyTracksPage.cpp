@@ -53,7 +53,7 @@ void OpenEditor(MenuManager& m, TrackSession& session, std::optional<TrackEditor
     if (editor) {
         session.editor = std::move(editor);
         session.viewLeft = 0.f;
-        session.verdict.clear();
+        session.verdict = {};
     }
     if (!session.editor) session.editor.emplace(StarterTrack());
     Engine& engine = m.engine();

@@ -14,6 +14,7 @@
 #include "content/tracks/TrackHash.h"
 #include "content/tracks/UserTrackList.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Translator.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Image.h"
@@ -24,10 +25,11 @@
 namespace dw {
 namespace {
 
-constexpr const char* kShapeNames[] = {"flat", "hill", "climb", "rolling", "valley", "kicker", "steps"};
+constexpr const char* kShapeNames[] = {"flat",   "hill",   "climb", "rolling",
+                                       "valley", "kicker", "steps"};
 constexpr const char* kVariantNames[] = {"easy and hard", "easy only", "hard only"};
-constexpr const char* kExtraNames[] = {"coins", "air coins", "boost", "crates",
-                                       "prize", "slow-mo", "rockfall", "end prize"};
+constexpr const char* kExtraNames[] = {"coins", "air coins", "boost",    "crates",
+                                       "prize", "slow-mo",   "rockfall", "end prize"};
 
 constexpr Color kGround = Color::Hex(0x7a5a3a);
 constexpr Color kGroundHard = Color::Hex(0x5a4030);
@@ -42,17 +44,40 @@ void Show(const Ref<ui::Text>& t, const std::string& form, std::vector<std::stri
     if (t) t->SetText(form, std::move(values));
 }
 
+void Show(const Ref<ui::Text>& t, const TrackSession::Verdict& v) {
+    if (t) t->SetText(v.form, v.values, v.translated);
+}
+
+// A fault of the design, "Not a valid track: sections[2].length: the easy track passes
+// 2000 m here": the field as it is, the reason in the player's language. The forms take
+// the field and the reason, or the reason alone.
+TrackSession::Verdict Fault(const char* withField, const char* withoutField,
+                            const std::string& field, const std::string& reason) {
+    if (field.empty()) return {withoutField, {reason}, {true}};
+    return {withField, {field, reason}, {false, true}};
+}
+
+TrackSession::Verdict Invalid(const std::string& field, const std::string& reason) {
+    return Fault(N_("Not a valid track: {}: {}"), N_("Not a valid track: {}"), field, reason);
+}
+
 // "Finishable: easy ✓ hard ✗ at 412 m" from a check's JSON line.
-std::string VerdictOf(const std::string& line) {
+TrackSession::Verdict VerdictOf(const std::string& line) {
     const auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return "The check could not run.";
-    if (!j.value("valid", false)) return "Not a valid track: " + j.value("error", std::string());
-    std::string out = "Finishable:";
+    if (j.is_discarded() || !j.is_object()) return {"The check could not run.", {}, {}};
+    if (!j.value("valid", false)) {
+        if (j.contains("reason"))
+            return Invalid(j.value("field", std::string()), j.value("reason", std::string()));
+        return {N_("Not a valid track: {}"), {j.value("error", std::string())}, {false}};
+    }
+    TrackSession::Verdict out{N_("Finishable: easy {} hard {}"), {}, {}};
     for (const char* d : {"easy", "hard"}) {
         const auto& bot = j[d]["bot"];
-        const bool done = bot.value("finished", false);
-        out += fmt::format(" {} {}", d, done ? "\u2713" : "\u2717");
-        if (!done) out += fmt::format(" at {:.0f} m", bot.value("furthest", 0.0));
+        if (bot.value("finished", false))
+            out.values.push_back("\u2713");
+        else
+            out.values.push_back(fmt::format("\u2717 at {:.0f} m", bot.value("furthest", 0.0)));
+        out.translated.push_back(true);
     }
     return out;
 }
@@ -60,11 +85,11 @@ std::string VerdictOf(const std::string& line) {
 }  // namespace
 
 std::optional<std::string> BadTrackFileName(const std::string& name) {
-    const bool ok = !name.empty() && name.size() <= 40 && name.front() != ' ' &&
-                    std::all_of(name.begin(), name.end(), [](char c) {
-                        return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ||
-                               c == '-' || c == '_';
-                    });
+    const bool ok =
+        !name.empty() && name.size() <= 40 && name.front() != ' ' &&
+        std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
+        });
     if (ok) return std::nullopt;
     return "A file name takes 1 to 40 letters, digits, spaces, - and _.";
 }
@@ -72,7 +97,7 @@ std::optional<std::string> BadTrackFileName(const std::string& name) {
 void TrackEditorController::Start() {
     FollowSelection();
     Redraw();
-    if (session && !session->verdict.empty()) Show(verdictText, session->verdict);
+    if (session && !session->verdict.form.empty()) Show(verdictText, session->verdict);
 }
 
 void TrackEditorController::OnDestroy() {
@@ -99,21 +124,36 @@ void TrackEditorController::Update() {
     const Input& in = engine().input();
     TrackEditor& e = *session->editor;
     bool changed = true;
-    if (in.GetKeyDown(Key::Left)) e.Select(e.selected() - 1);
-    else if (in.GetKeyDown(Key::Right)) e.Select(e.selected() + 1);
-    else if (in.GetKeyDown(Key::Up)) e.HeightBy(0.5f);
-    else if (in.GetKeyDown(Key::Down)) e.HeightBy(-0.5f);
-    else if (in.GetKeyDown(Key::W)) e.LengthBy(5.f);
-    else if (in.GetKeyDown(Key::S)) e.LengthBy(-5.f);
-    else if (in.GetKeyDown(Key::D)) e.ParamBy(1.f);
-    else if (in.GetKeyDown(Key::A)) e.ParamBy(-1.f);
-    else if (in.GetKeyDown(Key::Q)) e.ShapeBy(1);
-    else if (in.GetKeyDown(Key::Tab)) e.VariantBy(1);
-    else if (in.GetKeyDown(Key::Return)) e.Insert();
-    else if (in.GetKeyDown(Key::Backspace)) e.Delete();
-    else if (in.GetKeyDown(Key::Z)) e.Undo();
-    else if (in.GetKeyDown(Key::Y)) e.Redo();
-    else changed = false;
+    if (in.GetKeyDown(Key::Left))
+        e.Select(e.selected() - 1);
+    else if (in.GetKeyDown(Key::Right))
+        e.Select(e.selected() + 1);
+    else if (in.GetKeyDown(Key::Up))
+        e.HeightBy(0.5f);
+    else if (in.GetKeyDown(Key::Down))
+        e.HeightBy(-0.5f);
+    else if (in.GetKeyDown(Key::W))
+        e.LengthBy(5.f);
+    else if (in.GetKeyDown(Key::S))
+        e.LengthBy(-5.f);
+    else if (in.GetKeyDown(Key::D))
+        e.ParamBy(1.f);
+    else if (in.GetKeyDown(Key::A))
+        e.ParamBy(-1.f);
+    else if (in.GetKeyDown(Key::Q))
+        e.ShapeBy(1);
+    else if (in.GetKeyDown(Key::Tab))
+        e.VariantBy(1);
+    else if (in.GetKeyDown(Key::Return))
+        e.Insert();
+    else if (in.GetKeyDown(Key::Backspace))
+        e.Delete();
+    else if (in.GetKeyDown(Key::Z))
+        e.Undo();
+    else if (in.GetKeyDown(Key::Y))
+        e.Redo();
+    else
+        changed = false;
     if (changed) {
         FollowSelection();
         Redraw();
@@ -207,20 +247,21 @@ void TrackEditorController::Redraw() {
     if (const Section* s = e.Selected()) {
         Show(sectionText,
              fmt::format("Section {} of {}: {}  ·  {:g} m  ·  height {:g} m  ·  param {:g}  ·  {}",
-                         e.selected() + 1, d.sections.size(), kShapeNames[static_cast<int>(s->shape)],
-                         s->length, s->height, s->param, kVariantNames[static_cast<int>(s->only)]));
+                         e.selected() + 1, d.sections.size(),
+                         kShapeNames[static_cast<int>(s->shape)], s->length, s->height, s->param,
+                         kVariantNames[static_cast<int>(s->only)]));
         for (std::size_t k = 0; k < extraCaptions.size(); ++k)
-            Show(extraCaptions[k], fmt::format("{} {}", s->extras & (1u << k) ? "\u25cf" : "\u25cb",
-                                               kExtraNames[k]));
+            Show(extraCaptions[k],
+                 fmt::format("{} {}", s->extras & (1u << k) ? "\u25cf" : "\u25cb", kExtraNames[k]));
     } else {
         Show(sectionText, "No sections: add one.");
     }
     Show(designText, fmt::format("{}  ·  gravity {:g}  ·  grip {:g}", MakeThemeInfo(d.world).title,
                                  d.gravity, d.groundFriction));
-    Show(viewText, fmt::format("{}: {:.0f} m  ·  showing {:.0f} to {:.0f} m",
-                               shown == Difficulty::Hard ? "Hard" : "Easy",
-                               SectionsLength(d, shown), session->viewLeft,
-                               session->viewLeft + session->viewWidth));
+    Show(viewText,
+         fmt::format("{}: {:.0f} m  ·  showing {:.0f} to {:.0f} m",
+                     shown == Difficulty::Hard ? "Hard" : "Easy", SectionsLength(d, shown),
+                     session->viewLeft, session->viewLeft + session->viewWidth));
     if (title && !title->isFocused() && title->text() != d.title) title->SetText(d.title);
 }
 
@@ -240,7 +281,8 @@ void TrackEditorController::TestDrive(Difficulty d) {
     if (!session || !session->editor) return;
     const MapDesign& design = session->editor->design();
     if (auto error = trackfile::Check(design, "track")) {
-        Status("Cannot drive it: {}: {}", {error->field, error->what});
+        Show(statusText, Fault(N_("Cannot drive it: {}: {}"), N_("Cannot drive it: {}"),
+                               error->field, error->what));
         return;
     }
     session->design = design;
@@ -272,6 +314,11 @@ void TrackEditorController::Save(bool asNew) {
         std::filesystem::create_directories(folder, ec);
         file = folder / (name + ".json");
     }
+    if (auto error = trackfile::Check(e.design(), file.filename().string())) {
+        Show(statusText,
+             Fault(N_("Not saved: {}: {}"), N_("Not saved: {}"), error->field, error->what));
+        return;
+    }
     if (auto why = e.Save(file)) {
         Status("Not saved: {}", {*why});
         return;
@@ -286,7 +333,7 @@ void TrackEditorController::Check() {
         return;
     }
     if (auto error = trackfile::Check(session->editor->design(), "track")) {
-        session->verdict = "Not a valid track: " + error->field + ": " + error->what;
+        session->verdict = Invalid(error->field, error->what);
         Show(verdictText, session->verdict);
         return;
     }
@@ -297,7 +344,7 @@ void TrackEditorController::Check() {
         out << trackfile::Write(session->editor->design());
     }
     checking_ = session->startCheck(checkFile_);
-    session->verdict = "Checking: the driving bot drives easy and hard...";
+    session->verdict = {"Checking: the driving bot drives easy and hard...", {}, {}};
     Show(verdictText, session->verdict);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/levels/MapDesign.h"
 #include "content/tracks/TrackEditor.h"
@@ -27,8 +28,15 @@ struct TrackSession {
     /// Where the editor was looking: metres at the view's left edge, metres across it.
     float viewLeft = 0.f;
     float viewWidth = 200.f;
-    /// The editor's last check verdict ("Finishable: ...") and the design it was for.
-    std::string verdict;
+    /// The editor's last check verdict ("Finishable: ..."), as a form and its values; the
+    /// values marked translated are the game's own words (a reason), the others a field
+    /// name or a distance, shown as they are.
+    struct Verdict {
+        std::string form;
+        std::vector<std::string> values;
+        std::vector<bool> translated;
+    };
+    Verdict verdict;
 
     /// Starts the track check of `file` away from the running game; the poll it returns
     /// gives the check's JSON line once the check is over (an empty line when it could

@@ -18,14 +18,22 @@ void Text::Change(T& field, T value) {
 void Text::SetText(std::string text) {
     form_.clear();
     values_.clear();
+    translatedValues_.clear();
     Change(text_, std::move(text));
 }
 
 void Text::SetText(std::string form, std::vector<std::string> values) {
+    SetText(std::move(form), std::move(values), {});
+}
+
+void Text::SetText(std::string form, std::vector<std::string> values,
+                   std::vector<bool> translated) {
     std::string english = FillForm(form, values);
-    if (english == text_ && form == form_ && values == values_) return;
+    if (english == text_ && form == form_ && values == values_ && translated == translatedValues_)
+        return;
     form_ = std::move(form);
     values_ = std::move(values);
+    translatedValues_ = std::move(translated);
     text_ = std::move(english);
     ++version_;
 }
@@ -43,9 +51,12 @@ const std::string& Text::shownText() const {
     if (shownVersion_ != version_ || shownGeneration_ != generation) {
         if (!translatable_)
             shown_ = text_;
-        else if (!form_.empty())
-            shown_ = Translator::Compose(form_, values_);
-        else
+        else if (!form_.empty()) {
+            std::vector<std::string> values = values_;
+            for (std::size_t i = 0; i < values.size() && i < translatedValues_.size(); ++i)
+                if (translatedValues_[i]) values[i] = Translator::Translate(values[i]);
+            shown_ = Translator::Compose(form_, values);
+        } else
             shown_ = Translator::Translate(text_);
         if (pictographsLeftOut_) shown_ = WithoutPictographs(shown_);
         shownVersion_ = version_;

@@ -34,6 +34,9 @@ class Text : public Graphic {
     /// A text made of a form and values put into its "{}" places: the form is translated,
     /// the values never are (a player's name). text() holds the English result.
     void SetText(std::string form, std::vector<std::string> values);
+    /// The same, where a value marked in `translated` is a text of the game itself (a
+    /// reason it gives) and is shown in the player's language too.
+    void SetText(std::string form, std::vector<std::string> values, std::vector<bool> translated);
     /// What a reader sees: the text without its rich-text tags (as is when rich text is off).
     std::string plainText() const;
 
@@ -82,6 +85,7 @@ class Text : public Graphic {
     // A composed text keeps its form and values so a change of language recomposes it.
     std::string form_;
     std::vector<std::string> values_;
+    std::vector<bool> translatedValues_;
     bool translatable_ = true;
     bool pictographsLeftOut_ = false;
     mutable std::string shown_;

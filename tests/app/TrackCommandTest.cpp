@@ -82,6 +82,9 @@ TEST(TrackCommand, InvalidFileExitsTwoNamingThePlace) {
     EXPECT_NE(line["error"].get<std::string>().find("broken.json:2:15: sections[0]: the field \"length\" is missing"),
               std::string::npos)
         << line["error"];
+    // The field and the reason apart, for a reader that shows them in another language.
+    EXPECT_EQ(line["field"], "sections[0]");
+    EXPECT_EQ(line["reason"], "the field \"length\" is missing");
     EXPECT_NE(err.str().find("broken.json:2:"), std::string::npos);
 }
 

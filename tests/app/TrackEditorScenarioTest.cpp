@@ -46,8 +46,9 @@ class Editor : public ::testing::Test {
                 return line;
             };
         };
-        engine = std::make_unique<Engine>(MakeGameScenes(test::MenuFixture::Assets(), session),
-                                          EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
+        engine = std::make_unique<Engine>(
+            MakeGameScenes(test::MenuFixture::Assets(), session),
+            EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
         ui = std::make_unique<ui::UiSystem>(*engine);
         engine->LoadSceneNow(*engine->sceneTable().IndexOf(scenes::kTrackEditor));
         Frames(1);
@@ -61,7 +62,8 @@ class Editor : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine->Frame(1.f / 60.f);
     }
     ::testing::AssertionResult Click(const std::string& path) {
-        if (!ui->ClickAt(path)) return ::testing::AssertionFailure() << "no active widget at " << path;
+        if (!ui->ClickAt(path))
+            return ::testing::AssertionFailure() << "no active widget at " << path;
         Frames(1);
         return ::testing::AssertionSuccess();
     }
@@ -163,7 +165,8 @@ TEST_F(Editor, TestDriveComesBackWhereTheEditorWas) {
 TEST_F(Editor, SavesIntoTracksOrSaysWhyNot) {
     Name("../outside");
     ASSERT_TRUE(Click("Canvas/SaveAs"));
-    EXPECT_EQ(TextAt("Canvas/Status"), "A file name takes 1 to 40 letters, digits, spaces, - and _.");
+    EXPECT_EQ(TextAt("Canvas/Status"),
+              "A file name takes 1 to 40 letters, digits, spaces, - and _.");
     for (int i = 0; i < 14; ++i) ASSERT_TRUE(Click("Canvas/Add"));
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(Click("Canvas/Longer"));  // one section 500 m
     for (int k = 0; k < 10; ++k) {
@@ -172,10 +175,29 @@ TEST_F(Editor, SavesIntoTracksOrSaysWhyNot) {
     }
     Name("too long");
     ASSERT_TRUE(Click("Canvas/SaveAs"));
-    EXPECT_EQ(TextAt("Canvas/Status").rfind("Not saved: sections[", 0), 0u) << TextAt("Canvas/Status");
+    EXPECT_EQ(TextAt("Canvas/Status").rfind("Not saved: sections[", 0), 0u)
+        << TextAt("Canvas/Status");
     EXPECT_NE(TextAt("Canvas/Status").find("passes 5000 m"), std::string::npos);
     EXPECT_EQ(GermanAt("Canvas/Status").rfind("Nicht gespeichert: sections[", 0), 0u)
         << GermanAt("Canvas/Status");
+    // The field as it is, the reason in German; the same reason refuses a test drive and
+    // makes the check's verdict.
+    EXPECT_NE(
+        GermanAt("Canvas/Status").find("].length: die leichte Strecke wird hier länger als 5000 m"),
+        std::string::npos)
+        << GermanAt("Canvas/Status");
+    ASSERT_TRUE(Click("Canvas/TestEasy"));
+    EXPECT_EQ(GermanAt("Canvas/Status").rfind("Nicht fahrbar: sections[", 0), 0u)
+        << GermanAt("Canvas/Status");
+    ASSERT_TRUE(Click("Canvas/Check"));
+    EXPECT_EQ(TextAt("Canvas/Verdict").rfind("Not a valid track: sections[", 0), 0u)
+        << TextAt("Canvas/Verdict");
+    EXPECT_NE(GermanAt("Canvas/Verdict").find("Keine gültige Strecke: sections["),
+              std::string::npos)
+        << GermanAt("Canvas/Verdict");
+    EXPECT_NE(GermanAt("Canvas/Verdict").find(": die leichte Strecke wird hier länger als 5000 m"),
+              std::string::npos)
+        << GermanAt("Canvas/Verdict");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tracks" / "too long.json"));
 
     for (int i = 0; i < 12; ++i) ASSERT_TRUE(Click("Canvas/Delete"));
@@ -202,8 +224,13 @@ TEST_F(Editor, ShowsTheCheckVerdict) {
     ASSERT_TRUE(ui->ClickAt("Canvas/Check"));
     Frames(1);
     Frames(1);
-    EXPECT_EQ(TextAt("Canvas/Verdict").rfind("Finishable: easy \u2717 at ", 0), 0u) << TextAt("Canvas/Verdict");
+    EXPECT_EQ(TextAt("Canvas/Verdict").rfind("Finishable: easy \u2717 at ", 0), 0u)
+        << TextAt("Canvas/Verdict");
     EXPECT_NE(TextAt("Canvas/Verdict").find("hard \u2717 at "), std::string::npos);
+    EXPECT_EQ(GermanAt("Canvas/Verdict").rfind("Schaffbar: leicht \u2717 bei ", 0), 0u)
+        << GermanAt("Canvas/Verdict");
+    EXPECT_NE(GermanAt("Canvas/Verdict").find(" m schwer \u2717 bei "), std::string::npos)
+        << GermanAt("Canvas/Verdict");
 }
 
 }  // namespace
