@@ -127,21 +127,21 @@ ParticleEffect& LandingDust(SceneObject& o) {
     fx.looping = false;
     fx.duration = 0.05f;
     fx.rate = 0.f;
-    fx.burst = 18;
-    fx.texture = "fx/dust";
+    fx.burst = 26;
+    fx.texture = "fx/smoke";
     fx.sortingOrder = kEffectOrder;
-    fx.lifetime = 0.6f;
-    fx.speed = 1.2f;
-    fx.speedJitter = 1.4f;
+    fx.lifetime = 0.7f;
+    fx.speed = 1.6f;
+    fx.speedJitter = 1.8f;
     fx.direction = 90.f;
-    fx.spread = 150.f;
-    fx.emitBox = {0.25f, 0.02f};
-    fx.gravity = {0.f, -2.5f};
-    fx.startSize = 0.14f;
-    fx.endSize = 0.42f;
-    fx.startColor = Color{0.93f, 0.86f, 0.72f, 0.9f};
-    fx.endColor = Color{0.93f, 0.86f, 0.72f, 0.f};
-    fx.maxParticles = 24;
+    fx.spread = 160.f;
+    fx.emitBox = {0.35f, 0.03f};
+    fx.gravity = {0.f, -2.f};
+    fx.startSize = 0.22f;
+    fx.endSize = 0.7f;
+    fx.startColor = Color{0.96f, 0.9f, 0.78f, 0.95f};
+    fx.endColor = Color{0.96f, 0.9f, 0.78f, 0.f};
+    fx.maxParticles = 32;
     return fx;
 }
 
