@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/autodrive/WrapDegrees.h"
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
 #include "level/LevelController.h"
@@ -15,12 +16,6 @@
 
 namespace dw {
 namespace {
-
-float Wrap(float degrees) {
-    degrees = std::fmod(degrees + 180.f, 360.f);
-    if (degrees < 0.f) degrees += 360.f;
-    return degrees - 180.f;
-}
 
 int K(Key k) {
     return static_cast<int>(k);
@@ -82,7 +77,7 @@ void DrivingBot::Drive(SceneObject& car, float dt) {
     auto* controller = car.GetComponent<CarController>();
     if (!body || !controller) return;
     const Vec2 p = body->position(), v = body->velocity();
-    const float angle = Wrap(body->rotation()), spin = body->angularVelocity();
+    const float angle = WrapDegrees(body->rotation()), spin = body->angularVelocity();
     const bool onGround = controller->OnGround();
 
     // The ground under the car's length, and ahead of it.
@@ -109,7 +104,7 @@ void DrivingBot::Drive(SceneObject& car, float dt) {
     }
 
     // Tilt: a spin toward the target attitude, held by pulsing the tilt keys.
-    const float error = Wrap(target - angle);
+    const float error = WrapDegrees(target - angle);
     const float wantSpin = std::clamp(error * 4.f, -240.f, 240.f);
     const float push = (wantSpin - spin) / 180.f;
     const float deadBand = airborne ? 0.05f : 0.25f;

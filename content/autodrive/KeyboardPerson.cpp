@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/autodrive/WrapDegrees.h"
+
 namespace dw {
 namespace {
 
 constexpr float kRadToDegrees = 57.2957795f;
-
-float Wrap(float degrees) {
-    degrees = std::fmod(degrees + 180.f, 360.f);
-    if (degrees < 0.f) degrees += 360.f;
-    return degrees - 180.f;
-}
 
 bool Airborne(const PersonView& v) {
     return !v.onGround && !v.backWheelDown && !v.frontWheelDown;
@@ -64,11 +60,11 @@ PersonKeys KeyboardPerson::Decide(const PersonView& seen) {
 
     // Where the car will be by the time the keys act.
     constexpr float kLead = 0.2f;
-    const float angle = Wrap(seen.angle + std::clamp(seen.spin * kLead, -45.f, 45.f));
+    const float angle = WrapDegrees(seen.angle + std::clamp(seen.spin * kLead, -45.f, 45.f));
     const float x = seen.position.x + seen.velocity.x * kLead;
     const float slope = SlopeAt(seen, x).value_or(SlopeAt(seen, seen.position.x).value_or(0.f));
     const float target = air ? LandingSlope(seen).value_or(slope) : slope;
-    const float error = Wrap(target - angle);
+    const float error = WrapDegrees(target - angle);
 
     PersonKeys keys;
     const float band = air ? 8.f : 14.f;

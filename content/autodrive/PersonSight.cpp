@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/autodrive/WrapDegrees.h"
 #include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
 #include "platform/core/Scene.h"
@@ -12,12 +13,6 @@
 
 namespace dw {
 namespace {
-
-float Wrap(float degrees) {
-    degrees = std::fmod(degrees + 180.f, 360.f);
-    if (degrees < 0.f) degrees += 360.f;
-    return degrees - 180.f;
-}
 
 bool WheelDown(const CarController& car, const WheelJoint2D* joint) {
     const Rigidbody2D* wheel = joint ? joint->connectedBody() : nullptr;
@@ -51,7 +46,7 @@ std::optional<PersonView> LookAtCar(SceneObject& car, double time) {
     PersonView v;
     v.time = time;
     v.position = body->position();
-    v.angle = Wrap(body->rotation());
+    v.angle = WrapDegrees(body->rotation());
     v.velocity = body->velocity();
     v.spin = body->angularVelocity();
     v.onGround = controller->OnGround();
