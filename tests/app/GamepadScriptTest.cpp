@@ -10,18 +10,10 @@
 #include <set>
 #include <string>
 
-#include "app/Presentation.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "content/GameScenes.h"
-#include "menu/MenuFixture.h"
-#include "platform/core/Clock.h"
+#include "app/ScriptedFirstStart.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/store/Store.h"
-#include "state/DateText.h"
 #include "state/Keys.h"
-#include "support/TempDir.h"
 
 namespace dw {
 namespace {
@@ -139,32 +131,14 @@ wait 3
 )";
 
 TEST(GamepadScript, ANewPlayerReachesAPausedRunAndTheMenuAgainWithAPadAlone) {
-    test::TempDir dir;
-    auto store = Store::Open(dir.path());
-    Clock clock;
-    clock.Set(*ParseDateText("12/23/2026 10:00:00"));
-    SeedSource seeds(clock);
-    seeds.Fix(3);
-    const GameAssets& assets = test::MenuFixture::Assets();
-    Engine engine(MakeGameScenes(assets), EngineServices{store.get(), &clock, &seeds});
-    auto presentation = Presentation::Create(engine, assets, true);
-    engine.SetUrlOpener(&presentation->urls());
-    const auto parsed = ParseScript(kScript);
-    ASSERT_EQ(parsed.error, "");
-    ScriptRunner runner(parsed.commands, presentation->ScriptHooks());
-
-    engine.LoadSceneNow(scenes::kMainMenu);
+    test::ScriptedFirstStart game(kScript);
+    Engine& engine = game.engine();
     std::set<std::string> seen;
     bool paused = false;
     bool pausedByPad = false;
     float tilt = 0.f;
     float drive = 0.f;
-    for (;;) {
-        const auto step = runner.BeforeFrame(engine, clock, 1.f / 60.f);
-        ASSERT_NE(step, ScriptRunner::Step::Error) << runner.error();
-        if (step != ScriptRunner::Step::RunFrame) break;
-        engine.Frame(1.f / 60.f);
-        clock.Advance(TimeSpan::FromSeconds(engine.time().unscaledDeltaTime));
+    while (game.Step()) {
         seen.insert(engine.activeScene().name());
         const bool pausedNow = engine.FindPath("Canvas Panels/PausePanel") != nullptr;
         pausedByPad |= pausedNow && !paused && engine.input().lastDevice() == InputDevice::Gamepad;
@@ -174,17 +148,17 @@ TEST(GamepadScript, ANewPlayerReachesAPausedRunAndTheMenuAgainWithAPadAlone) {
             drive = std::max(drive, engine.input().GetAxisRaw("Vertical"));
         }
     }
+    ASSERT_EQ(game.error(), "");
     EXPECT_EQ(seen, (std::set<std::string>{"MainMenu", "MapTutorial", "Map1easy"}));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(pausedByPad) << "the pause came from the pad's Start";
     EXPECT_NEAR(tilt, -0.5f / 0.85f + 0.15f / 0.85f, 1e-3f) << "the stick's tilt, rescaled";
     EXPECT_NEAR(drive, 0.5f / 0.9f, 1e-3f) << "the trigger's drive, rescaled";
     EXPECT_EQ(engine.activeScene().name(), "MainMenu");
-    EXPECT_EQ(store->GetString(keys::kPlayerName), "Ana");
-    EXPECT_EQ(store->GetString(keys::kUnlockedCars).substr(0, 4), "1|1|") << "the second car bought";
-    EXPECT_GE(store->GetInt(keys::kCurrentMoney), 1000) << "2500 from the shop, 1500 paid";
-    engine.Shutdown();
-    engine.SetUrlOpener(nullptr);
+    Store& store = game.store();
+    EXPECT_EQ(store.GetString(keys::kPlayerName), "Ana");
+    EXPECT_EQ(store.GetString(keys::kUnlockedCars).substr(0, 4), "1|1|") << "the second car bought";
+    EXPECT_GE(store.GetInt(keys::kCurrentMoney), 1000) << "2500 from the shop, 1500 paid";
 }
 
 }  // namespace

@@ -10,20 +10,12 @@
 #include <set>
 #include <string>
 
-#include "app/Presentation.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "content/GameScenes.h"
-#include "menu/MenuFixture.h"
-#include "platform/core/Clock.h"
+#include "app/ScriptedFirstStart.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/store/Store.h"
 #include "level/LevelController.h"
-#include "state/DateText.h"
 #include "state/StoredBindings.h"
 #include "state/Keys.h"
-#include "support/TempDir.h"
 
 namespace dw {
 namespace {
@@ -125,31 +117,13 @@ wait 3
 )";
 
 TEST(KeyOnlyScript, ANewPlayerReachesAPausedRunAndTheMenuAgainWithKeysAlone) {
-    test::TempDir dir;
-    auto store = Store::Open(dir.path());
-    Clock clock;
-    clock.Set(*ParseDateText("12/23/2026 10:00:00"));
-    SeedSource seeds(clock);
-    seeds.Fix(3);
-    const GameAssets& assets = test::MenuFixture::Assets();
-    Engine engine(MakeGameScenes(assets), EngineServices{store.get(), &clock, &seeds});
-    auto presentation = Presentation::Create(engine, assets, true);
-    engine.SetUrlOpener(&presentation->urls());
-    const auto parsed = ParseScript(kScript);
-    ASSERT_EQ(parsed.error, "");
-    ScriptRunner runner(parsed.commands, presentation->ScriptHooks());
-
-    engine.LoadSceneNow(scenes::kMainMenu);
+    test::ScriptedFirstStart game(kScript);
+    Engine& engine = game.engine();
     std::set<std::string> seen;
     bool paused = false;
     std::optional<float> lastX;
     float upDrive = 0.f, drive = 0.f;
-    for (;;) {
-        const auto step = runner.BeforeFrame(engine, clock, 1.f / 60.f);
-        ASSERT_NE(step, ScriptRunner::Step::Error) << runner.error();
-        if (step != ScriptRunner::Step::RunFrame) break;
-        engine.Frame(1.f / 60.f);
-        clock.Advance(TimeSpan::FromSeconds(engine.time().unscaledDeltaTime));
+    while (game.Step()) {
         seen.insert(engine.activeScene().name());
         paused |= engine.FindPath("Canvas Panels/PausePanel") != nullptr;
         // How far the car goes in the frames Up is held, and in those G is.
@@ -161,21 +135,20 @@ TEST(KeyOnlyScript, ANewPlayerReachesAPausedRunAndTheMenuAgainWithKeysAlone) {
             lastX = x;
         }
     }
+    ASSERT_EQ(game.error(), "");
     EXPECT_EQ(seen, (std::set<std::string>{"MainMenu", "MapTutorial", "Map1easy"}));
     EXPECT_TRUE(paused);
     EXPECT_EQ(engine.activeScene().name(), "MainMenu");
-    EXPECT_EQ(store->GetString(keys::kPlayerName), "Ana");
-    EXPECT_EQ(store->GetString(keys::kUnlockedCars).substr(0, 4), "1|1|") << "the second car bought";
-    EXPECT_GE(store->GetInt(keys::kCurrentMoney), 1000) << "2500 from the shop, 1500 paid";
-    EXPECT_EQ(store->GetString("KeyBindingGas"), "G|W");
+    Store& store = game.store();
+    EXPECT_EQ(store.GetString(keys::kPlayerName), "Ana");
+    EXPECT_EQ(store.GetString(keys::kUnlockedCars).substr(0, 4), "1|1|") << "the second car bought";
+    EXPECT_GE(store.GetInt(keys::kCurrentMoney), 1000) << "2500 from the shop, 1500 paid";
+    EXPECT_EQ(store.GetString("KeyBindingGas"), "G|W");
     EXPECT_LT(upDrive, 0.5f) << "Up no longer drives";
     EXPECT_GT(drive, 3.f) << "G drives";
-    engine.Shutdown();
-    engine.SetUrlOpener(nullptr);
-    presentation.reset();
-    store.reset();
+    game.Quit();
     // A new start of the game reads the binding back.
-    auto reopened = Store::Open(dir.path());
+    auto reopened = Store::Open(game.folder());
     EXPECT_EQ(ReadBindings(*reopened).of(Action::Gas).keys, (std::array<Key, 2>{Key::G, Key::W}));
 }
 
