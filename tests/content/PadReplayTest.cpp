@@ -6,17 +6,13 @@
 
 #include <algorithm>
 
+#include "EasyGame.h"
 #include "LevelAssets.h"
 #include "content/GameScenes.h"
 #include "content/replay/RunRecorder.h"
 #include "content/replay/RunReplay.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/store/Store.h"
-#include "platform/ui/UiSystem.h"
-#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -29,16 +25,9 @@ struct PadRun {
 };
 
 PadRun RecordPadRun() {
-    auto store = Store::InMemory();
-    store->SetInt(keys::kCarIndex, 0);
-    store->SetString(keys::kDifficultyMode, "easy");
-    store->SetInt(keys::kControllsType, 2);
-    Clock clock;
-    SeedSource seeds(clock);
-    seeds.Fix(11);
-    Engine engine(MakeGameScenes(test::LevelAssets()),
-                  EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
-    ui::UiSystem ui(engine);
+    test::EasyGame game({.seed = 11});
+    Engine& engine = *game.engine;
+    ui::UiSystem& ui = *game.ui;
     RunRecorder recorder(engine, {.screenSize = [&ui] { return ui.screenSize(); }});
     Input& input = engine.input();
     input.SetPadAxis(PadAxis::RightTrigger, 0.55f);  // held through the loading

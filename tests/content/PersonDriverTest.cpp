@@ -7,19 +7,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "EasyGame.h"
 #include "LevelAssets.h"
 #include "content/GameScenes.h"
 #include "content/autodrive/KeyboardPerson.h"
 #include "content/autodrive/PersonDriver.h"
 #include "content/autodrive/PersonPace.h"
 #include "content/autodrive/PersonSight.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
-#include "platform/store/Store.h"
-#include "platform/ui/UiSystem.h"
-#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -127,16 +123,9 @@ TEST(PersonDriver, GroundFurtherThanFifteenMetresAheadIsNeverLookedAt) {
 // On a real map the keys on the game's input are pressed and released only on the grid,
 // and only the driver's six keys.
 TEST(PersonDriver, OnAMapTheGamesKeysMoveOnlyOnTheGrid) {
-    auto store = Store::InMemory();
-    store->SetInt(keys::kCarIndex, 0);
-    store->SetString(keys::kDifficultyMode, "easy");
-    store->SetInt(keys::kControllsType, 2);
-    Clock clock;
-    SeedSource seeds(clock);
-    seeds.Fix(1);
-    Engine engine(MakeGameScenes(test::LevelAssets()),
-                  EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
-    ui::UiSystem ui(engine);
+    test::EasyGame game({.seed = 1});
+    Engine& engine = *game.engine;
+    ui::UiSystem& ui = *game.ui;
     PersonDriver person(engine, ui, std::make_unique<KeyboardPerson>());
     // Mesa Jumps: jumps to steer through.
     engine.LoadSceneNow(scenes::kFirstEasyMap + 3);

@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "EasyGame.h"
 #include "LevelAssets.h"
 #include "content/GameScenes.h"
 #include "content/replay/RunRecorder.h"
 #include "content/replay/RunReplay.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/store/Store.h"
-#include "platform/ui/UiSystem.h"
-#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -20,15 +16,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 TEST(ReboundReplay, ARunDrivenWithReboundKeysReplaysWithThem) {
-    auto store = Store::InMemory();
-    store->SetInt(keys::kCarIndex, 0);
-    store->SetString(keys::kDifficultyMode, "easy");
-    Clock clock;
-    SeedSource seeds(clock);
-    seeds.Fix(11);
-    Engine engine(MakeGameScenes(test::LevelAssets()),
-                  EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
-    ui::UiSystem ui(engine);
+    test::EasyGame game({.seed = 11, .controlsType = std::nullopt});
+    Engine& engine = *game.engine;
+    ui::UiSystem& ui = *game.ui;
     RunRecorder recorder(engine, {.screenSize = [&ui] { return ui.screenSize(); }});
     Bindings b = Bindings::Defaults();
     b.SetKey(Action::Gas, 0, Key::LeftShift);

@@ -8,19 +8,15 @@
 
 #include <algorithm>
 
+#include "EasyGame.h"
 #include "LevelAssets.h"
 #include "content/GameScenes.h"
 #include "content/autodrive/DrivingBot.h"
 #include "content/replay/RunRecorder.h"
 #include "level/CheckpointController.h"
 #include "level/LevelController.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/store/Store.h"
-#include "platform/ui/UiSystem.h"
-#include "state/Keys.h"
 
 namespace dw {
 namespace {
@@ -43,17 +39,9 @@ bool CarOnRoad() {
 
 // Records the scripted run once for every test here.
 RunRecord RecordScriptedRun() {
-    auto store = Store::InMemory();
-    store->SetInt(keys::kCarIndex, 0);
-    store->SetString(keys::kDifficultyMode, "easy");
-    store->SetInt(keys::kControllsType, 2);
-    store->SetInt(keys::kCurrentMoney, 5000);
-    Clock clock;
-    SeedSource seeds(clock);
-    seeds.Fix(7);
-    Engine engine(MakeGameScenes(test::LevelAssets()),
-                  EngineServices{.store = store.get(), .clock = &clock, .seeds = &seeds});
-    ui::UiSystem ui(engine);
+    test::EasyGame game({.seed = 7, .money = 5000});
+    Engine& engine = *game.engine;
+    ui::UiSystem& ui = *game.ui;
     DrivingBot bot(engine, ui);
     RunRecorder recorder(engine, {.screenSize = [&ui] { return ui.screenSize(); }});
     // A few frames that are not the level's steady 1/60 s, as a window gives.
