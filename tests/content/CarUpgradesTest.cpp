@@ -6,19 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CarOnGround.h"
 #include "EngineHarness.h"
 #include "LevelAssets.h"
 #include "support/CapturingLogSink.h"
 #include "content/cars/CarHandling.h"
 #include "content/cars/CarTemplates.h"
-#include "content/levels/LevelLayers.h"
 #include "content/menu/Workshop.h"
 #include "level/CarController.h"
 #include "level/LevelTags.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/render/ParticleEffect.h"
@@ -118,20 +116,13 @@ FlatRun DriveOnFlat(int index, const CarUpgrades& u, float seconds, bool boost =
     WriteCarUpgrades(*h.store, index, u);
     h.engine->LoadSceneNow(0);
     Scene& scene = h.engine->activeScene();
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.layer = layers::kGround;
-    ground.AddComponent<BoxCollider2D>(Vec2{4000.f, 2.f}, Collider2DDef{.friction = 1.f});
-    ground.SetPosition({0.f, -1.f, 0.f});
+    test::GroundSlab(scene, 4000.f);
     SceneObject& bar = scene.CreateObject("BoostBar");
     bar.tag = tags::kBoostSlider;
     auto& slider = bar.AddComponent<ui::Slider>();
     slider.SetRange(0.f, 100.f);
-    const ArtLibrary& art = test::LevelAssets().art;
-    SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, index),
-                                             {0.f, CarRideHeight(art, index) + 0.05f, 0.f});
-    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
+    SceneObject& car = test::PlaceCar(*h.engine, index, 0.f, 0.05f);
     auto* c = car.GetComponent<CarController>();
-    c->SetEnabled(true);
     h.Frames(30);
     c->go = true;
     c->gassClicked = true;
@@ -259,20 +250,12 @@ bool ClimbHeld(int index, const CarUpgrades& u, int degrees) {
     WriteCarUpgrades(*h.store, index, u);
     h.engine->LoadSceneNow(0);
     Scene& scene = h.engine->activeScene();
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.layer = layers::kGround;
     constexpr float kLength = 12.f;
     const float rise = kLength * std::tan(static_cast<float>(degrees) * 3.14159265f / 180.f);
-    ground.AddComponent<PolygonCollider2D>(
-        std::vector<Vec2>{{-30.f, -5.f}, {-30.f, 0.f}, {0.f, 0.f}, {kLength, rise},
-                          {kLength + 30.f, rise}, {kLength + 30.f, -5.f}},
-        Collider2DDef{.friction = 1.f});
-    const ArtLibrary& art = test::LevelAssets().art;
-    SceneObject& car = h.engine->Instantiate(MakeCarTemplate(art, index),
-                                             {-3.f, CarRideHeight(art, index) + 0.02f, 0.f});
-    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
+    test::GroundOutline(scene, {{-30.f, -5.f}, {-30.f, 0.f}, {0.f, 0.f}, {kLength, rise},
+                                {kLength + 30.f, rise}, {kLength + 30.f, -5.f}});
+    SceneObject& car = test::PlaceCar(*h.engine, index, -3.f, 0.02f);
     auto* c = car.GetComponent<CarController>();
-    c->SetEnabled(true);
     h.Frames(30);
     c->go = true;
     c->gassClicked = true;

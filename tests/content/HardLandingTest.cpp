@@ -7,17 +7,13 @@
 #include <cmath>
 #include <vector>
 
+#include "CarOnGround.h"
 #include "EngineHarness.h"
-#include "LevelAssets.h"
-#include "content/cars/CarTemplates.h"
-#include "content/levels/LevelLayers.h"
 #include "level/CameraController.h"
 #include "level/CarController.h"
 #include "level/LandingDetector.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEffect.h"
 
@@ -43,20 +39,12 @@ Landings DropOrDrive(int index, float height, float seconds, bool drive,
     h.engine->LoadSceneNow(0);
     Scene& scene = h.engine->activeScene();
     scene.physics().SetGravity({0.f, -9.81f});
-    SceneObject& slab = scene.CreateObject("Ground");
-    slab.layer = layers::kGround;
-    if (ground.empty()) {
-        slab.AddComponent<BoxCollider2D>(Vec2{400.f, 2.f}, Collider2DDef{.friction = 1.f});
-        slab.SetPosition({0.f, -1.f, 0.f});
-    } else {
-        slab.AddComponent<PolygonCollider2D>(std::move(ground), Collider2DDef{.friction = 1.f});
-    }
-    const ArtLibrary& art = test::LevelAssets().art;
-    SceneObject& car = h.engine->Instantiate(
-        MakeCarTemplate(art, index), {0.f, CarRideHeight(art, index) + 0.02f + height, 0.f});
-    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
+    if (ground.empty())
+        test::GroundSlab(scene, 400.f);
+    else
+        test::GroundOutline(scene, std::move(ground));
+    SceneObject& car = test::PlaceCar(*h.engine, index, 0.f, 0.02f, height);
     auto* c = car.GetComponent<CarController>();
-    c->SetEnabled(true);
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<CameraController>();
 

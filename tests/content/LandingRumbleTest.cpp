@@ -5,14 +5,11 @@
 
 #include <vector>
 
+#include "CarOnGround.h"
 #include "EngineHarness.h"
-#include "LevelAssets.h"
-#include "content/cars/CarTemplates.h"
-#include "content/levels/LevelLayers.h"
 #include "level/CarController.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Haptics.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace dw {
@@ -30,15 +27,8 @@ std::vector<Vec2> RumblesOfADrop(float height) {
     h.engine->LoadSceneNow(0);
     Scene& scene = h.engine->activeScene();
     scene.physics().SetGravity({0.f, -9.81f});
-    SceneObject& slab = scene.CreateObject("Ground");
-    slab.layer = layers::kGround;
-    slab.AddComponent<BoxCollider2D>(Vec2{400.f, 2.f}, Collider2DDef{.friction = 1.f});
-    slab.SetPosition({0.f, -1.f, 0.f});
-    const ArtLibrary& art = test::LevelAssets().art;
-    SceneObject& car = h.engine->Instantiate(
-        MakeCarTemplate(art, 0), {0.f, CarRideHeight(art, 0) + 0.02f + height, 0.f});
-    car.SetLocalScale({kLevelCarScale, kLevelCarScale, kLevelCarScale});
-    car.GetComponent<CarController>()->SetEnabled(true);
+    test::GroundSlab(scene, 400.f);
+    test::PlaceCar(*h.engine, 0, 0.f, 0.02f, height);
     RecordingHaptics haptics;
     h.engine->input().SetHaptics(&haptics);
     h.Frames(180);
