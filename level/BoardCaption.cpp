@@ -38,7 +38,20 @@ void BoardCaption::LateUpdate() {
     SceneObject* b = board.get();
     SceneObject* p = plate.get();
     if (!b || !p) return;
-    Line line = For(engine().input().lastDevice(), engine().input().bindings());
+    const Input& input = engine().input();
+    bool fresh = false;
+    if (!lineMade_ || input.lastDevice() != lineDevice_ || !(input.bindings() == lineBindings_) ||
+        first != lineFirst_ || second != lineSecond_ || Translator::Generation() != lineLanguage_) {
+        line_ = For(input.lastDevice(), input.bindings());
+        lineDevice_ = input.lastDevice();
+        lineBindings_ = input.bindings();
+        lineFirst_ = first;
+        lineSecond_ = second;
+        lineLanguage_ = Translator::Generation();
+        lineMade_ = true;
+        fresh = true;
+    }
+    const Line& line = line_;
     auto* picture = b->GetComponent<SpriteRenderer>();
     if (picture) picture->SetEnabled(line.form.empty());
 
@@ -61,7 +74,13 @@ void BoardCaption::LateUpdate() {
         show = middle.x - half.x >= 0.f && middle.x + half.x <= root.w &&
                middle.y - half.y >= 0.f && middle.y + half.y <= root.h;
     }
-    if (show && text) text->SetText(std::move(line.form), std::move(line.values));
+    ui::Text* t = text.get();
+    // Written again when the line changed or something else changed the text since.
+    if (show && t && (fresh || writtenTo_.get() != t || t->version() != writtenVersion_)) {
+        t->SetText(line.form, line.values);
+        writtenTo_ = t;
+        writtenVersion_ = t->version();
+    }
     if (p->activeSelf() != show) p->SetActive(show);
 }
 

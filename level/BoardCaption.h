@@ -4,6 +4,7 @@
 // the board, naming that device's keys or buttons for the board's actions from the
 // current bindings. After touch or the mouse the picture is back.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ class BoardCaption : public Behaviour {
     Line For(InputDevice device, const Bindings& bindings) const;
 
     void LateUpdate() override;
+
+  private:
+    // The caps are put together again only when what they depend on changed.
+    Line line_;
+    bool lineMade_ = false;
+    InputDevice lineDevice_{};
+    Bindings lineBindings_;
+    Action lineFirst_ = Action::Gas;
+    Action lineSecond_ = Action::Reverse;
+    std::uint64_t lineLanguage_ = 0;
+    Ref<ui::Text> writtenTo_;
+    std::uint64_t writtenVersion_ = 0;
 };
 
 }  // namespace dw
