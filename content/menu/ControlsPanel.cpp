@@ -44,6 +44,7 @@ void ControlsPanel::Apply(const Bindings& bindings) {
     engine().input().SetBindings(bindings);
     WriteBindings(engine().store(), bindings);
     engine().store().Save();
+    cellsShown_ = false;
     ShowCells();
 }
 
@@ -54,10 +55,15 @@ void ControlsPanel::ResetToDefaults() {
 
 void ControlsPanel::OnDisable() {
     CancelCapture();
+    cellsShown_ = false;
 }
 
 void ControlsPanel::ShowCells() {
     const Bindings& b = engine().input().bindings();
+    if (cellsShown_ && b == shownBindings_ && Translator::Generation() == shownLanguage_) return;
+    cellsShown_ = true;
+    shownBindings_ = b;
+    shownLanguage_ = Translator::Generation();
     for (int a = 0; a < kActionCount; ++a)
         for (int c = 0; c < kColumns; ++c)
             if (ui::Text* t = cells[a][c].get()) t->SetText(CellText(b, static_cast<Action>(a), c));

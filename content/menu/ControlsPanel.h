@@ -6,6 +6,7 @@
 // cancel control). Every change is in force at once and stored.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -50,6 +51,11 @@ class ControlsPanel : public Behaviour {
 
   private:
     void ShowCells();
+
+    // What the cells were last written from; written again only when it changed.
+    bool cellsShown_ = false;
+    Bindings shownBindings_;
+    std::uint64_t shownLanguage_ = 0;
 
     bool capturing_ = false;
     Action action_ = Action::Gas;
