@@ -40,22 +40,7 @@ void Visit(SceneObject& o, const UiNode& parent, bool isRoot,
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
     visit(node);
-    if (mask) {
-        const Pt c[4] = {{node.rect.x, node.rect.y},
-                         {node.rect.x + node.rect.w, node.rect.y},
-                         {node.rect.x + node.rect.w, node.rect.y + node.rect.h},
-                         {node.rect.x, node.rect.y + node.rect.h}};
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const Pt& p : c) {
-            const Pt q = node.toScreen.Apply(p);
-            x0 = std::min(x0, q.x);
-            y0 = std::min(y0, q.y);
-            x1 = std::max(x1, q.x);
-            y1 = std::max(y1, q.y);
-        }
-        const RectF box{x0, y0, x1 - x0, y1 - y0};
-        node.clip = node.clip ? Intersect(*node.clip, box) : box;
-    }
+    if (mask) node.clip = ScreenBounds(node);
     for (SceneObject* child : o.children()) Visit(*child, node, false, visit);
 }
 
