@@ -18,10 +18,14 @@ float Canvas::FitScaleFor(Vec2 screen, Vec2 reference) {
     return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
+float Canvas::FittedScale() const {
+    return shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
+                       : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+}
+
 float Canvas::EffectiveInterfaceScale() const {
     if (interfaceScale_ <= 1.f) return interfaceScale_;
-    const float fitted = shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
-                                     : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
+    const float fitted = FittedScale();
     const Vec2 need{smallestArea.x > 0.f ? smallestArea.x : referenceResolution.x,
                     smallestArea.y > 0.f ? smallestArea.y : referenceResolution.y};
     if (fitted <= 0.f || need.x <= 0.f || need.y <= 0.f) return 1.f;
@@ -30,11 +34,7 @@ float Canvas::EffectiveInterfaceScale() const {
     return std::clamp(room, 1.f, interfaceScale_);
 }
 
-float Canvas::ScaleFactor() const {
-    const float fitted = shrinkToFit ? FitScaleFor(screenSize_, referenceResolution)
-                                     : ScaleFor(screenSize_, referenceResolution, matchWidthOrHeight);
-    return fitted * EffectiveInterfaceScale();
-}
+float Canvas::ScaleFactor() const { return FittedScale() * EffectiveInterfaceScale(); }
 
 RectF Canvas::RootRect() const {
     const float s = ScaleFactor();

@@ -56,6 +56,8 @@ class Canvas : public Component {
     static float FitScaleFor(Vec2 screen, Vec2 reference);
 
   private:
+    /// Window pixels per reference unit before the player's interface scale.
+    float FittedScale() const;
     Vec2 screenSize_{1280.f, 720.f};
     float interfaceScale_ = 1.f;
 };
