@@ -57,6 +57,13 @@ std::optional<std::string> Exact(const MessageCatalogue& catalogue, std::string_
     return std::nullopt;
 }
 
+// The language in use, held by the caller so a switch meanwhile cannot free it.
+std::shared_ptr<const MessageCatalogue> CurrentCatalogue() {
+    TranslatorState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.catalogue;
+}
+
 bool Letters(std::string_view text) {
     for (unsigned char c : text)
         if (std::isalpha(c) || c >= 0x80) return true;
@@ -174,23 +181,13 @@ std::string Translator::Translate(std::string_view text) {
 }
 
 std::optional<std::string> Translator::Find(std::string_view text) {
-    std::shared_ptr<const MessageCatalogue> catalogue;
-    {
-        TranslatorState& s = State();
-        std::lock_guard lock(s.mutex);
-        catalogue = s.catalogue;
-    }
+    const std::shared_ptr<const MessageCatalogue> catalogue = CurrentCatalogue();
     if (!catalogue || text.empty()) return std::nullopt;
     return Lookup(*catalogue, text);
 }
 
 std::string Translator::Compose(std::string_view form, const std::vector<std::string>& values) {
-    std::shared_ptr<const MessageCatalogue> catalogue;
-    {
-        TranslatorState& s = State();
-        std::lock_guard lock(s.mutex);
-        catalogue = s.catalogue;
-    }
+    const std::shared_ptr<const MessageCatalogue> catalogue = CurrentCatalogue();
     const std::string* translated = catalogue ? catalogue->Find(form) : nullptr;
     return FillForm(translated ? std::string_view(*translated) : form, values);
 }
