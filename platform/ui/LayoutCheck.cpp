@@ -23,19 +23,6 @@ namespace {
 // Less than this many pixels past an edge is rounding, not a fault a player sees.
 constexpr float kSlack = 1.5f;
 
-RectF Bounds(const RectF& r, const Affine& toScreen) {
-    const Pt c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Pt& p : c) {
-        const Pt q = toScreen.Apply(p);
-        x0 = std::min(x0, q.x);
-        y0 = std::min(y0, q.y);
-        x1 = std::max(x1, q.x);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 std::string Rect(const RectF& r) {
     return fmt::format("{:.0f}\t{:.0f}\t{:.0f}\t{:.0f}", r.x, r.y, r.w, r.h);
 }
@@ -133,7 +120,7 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
                 if (dynamic_cast<PointerTarget*>(c.get())) control = c.get();
             }
             if (!graphic && !control) return;
-            const RectF bounds = Bounds(node.rect, node.toScreen);
+            const RectF bounds = ScreenBox(node.rect, node.toScreen);
             const RectF seen = node.clip ? Intersect(*node.clip, bounds) : bounds;
             if (seen.w <= 0.5f || seen.h <= 0.5f) return;
             const std::string path = o.Path();
@@ -174,7 +161,7 @@ LayoutReport CheckLayout(Engine& engine, const UiSystem& ui, TextRasterizer* tex
                     } else {
                         // Written on the nearest picture up the tree that its box
                         // sits on; a caption placed beside a picture is not on it.
-                        const RectF inkOnScreen = Bounds(*ink, node.toScreen);
+                        const RectF inkOnScreen = ScreenBox(*ink, node.toScreen);
                         const Vec2 mid{bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f};
                         for (const SceneObject* p = o.parent(); p; p = p->parent()) {
                             auto box = pictureBoxes.find(p);

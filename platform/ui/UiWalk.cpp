@@ -73,18 +73,21 @@ Canvas* OutermostCanvas(const SceneObject& object) {
     return found;
 }
 
-RectF ScreenBounds(const UiNode& node) {
-    const RectF& r = node.rect;
+RectF ScreenBox(const RectF& r, const Affine& toScreen) {
     const Pt c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const Pt& p : c) {
-        const Pt q = node.toScreen.Apply(p);
+        const Pt q = toScreen.Apply(p);
         x0 = std::min(x0, q.x);
         y0 = std::min(y0, q.y);
         x1 = std::max(x1, q.x);
         y1 = std::max(y1, q.y);
     }
-    const RectF box{x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RectF ScreenBounds(const UiNode& node) {
+    const RectF box = ScreenBox(node.rect, node.toScreen);
     return node.clip ? Intersect(*node.clip, box) : box;
 }
 

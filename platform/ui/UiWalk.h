@@ -48,6 +48,8 @@ std::vector<std::uint64_t> HierarchyKey(const Engine& engine, const SceneObject&
 /// Visits the canvas object and its active descendants in draw order.
 void WalkCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& visit);
 
+/// `r` in window pixels through `toScreen`: the bounding box when turned.
+RectF ScreenBox(const RectF& r, const Affine& toScreen);
 /// The node's rect in window pixels (the bounding box when turned), inside its clip.
 RectF ScreenBounds(const UiNode& node);
 
