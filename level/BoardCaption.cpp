@@ -57,7 +57,8 @@ void BoardCaption::LateUpdate() {
 
     bool show = false;
     auto* rect = p->GetComponent<ui::UiRect>();
-    const Camera* camera = Camera::main(engine());
+    if (!camera_) camera_ = Camera::main(engine());
+    const Camera* camera = camera_.get();
     const ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!line.form.empty() && camera && canvas && camera->pixelWidth() > 0 &&
         camera->pixelHeight() > 0) {

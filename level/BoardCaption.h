@@ -14,6 +14,7 @@
 
 namespace dw {
 
+class Camera;
 class SceneObject;
 namespace ui {
 class Text;
@@ -52,6 +53,8 @@ class BoardCaption : public Behaviour {
     std::uint64_t lineLanguage_ = 0;
     Ref<ui::Text> writtenTo_;
     std::uint64_t writtenVersion_ = 0;
+    // Looked up by tag once, not every frame; again only if it went away.
+    Ref<Camera> camera_;
 };
 
 }  // namespace dw
