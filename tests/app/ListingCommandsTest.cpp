@@ -109,6 +109,12 @@ TEST(ListingCommands, ReadWithoutCreatingMovingOrWritingAnything) {
 TEST(ListingCommands, ReadAStoreTheGameHasOpenWithoutTouchingIt) {
     test::TempDir dir;
     auto game = Store::Open(dir.path());
+    // The store's own thread makes room ahead in the log and folds it in whenever it likes;
+    // one round trip to it first, so that only the listing could touch the files between
+    // the two snapshots. The value read is then only in the log.
+    game->SetInt("currentMoney", 2);
+    ASSERT_TRUE(game->Save());
+    game->Checkpoint();
     game->SetInt("currentMoney", 3);
     ASSERT_TRUE(game->Save());
     game->SetInt("currentMoney", 4);  // not saved yet: the listing shows what is on disk
