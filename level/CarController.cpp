@@ -106,10 +106,15 @@ void CarController::CreateEmptyChild() {
 
 bool CarController::OnGround() const {
     if (!rayHitOrigin) return false;
-    return scene()
-        .physics()
-        .Raycast(rayHitOrigin->position().xy(), {0.f, -1.f}, rayLenght, groundLayerMask)
-        .has_value();
+    const PhysicsWorld& world = scene().physics();
+    const Vec2 origin = rayHitOrigin->position().xy();
+    GroundAnswer& g = ground_;
+    if (g.world != &world || g.revision != world.revision() || !(g.origin == origin) ||
+        g.length != rayLenght || !(g.mask == groundLayerMask)) {
+        g = {&world, world.revision(), origin, rayLenght, groundLayerMask,
+             world.Raycast(origin, {0.f, -1.f}, rayLenght, groundLayerMask).has_value()};
+    }
+    return g.hit;
 }
 
 void CarController::ResetCar() {

@@ -4,6 +4,7 @@
 // crash sounds, drives the wheel effects, detects the roof crash and routes the contacts
 // with the track's trigger areas.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -16,6 +17,7 @@ namespace dw {
 class BoxCollider2D;
 class DebugController;
 class ParticleEffect;
+class PhysicsWorld;
 class Rigidbody2D;
 class SceneObject;
 namespace ui {
@@ -110,6 +112,7 @@ class CarController : public Behaviour {
     void OnTriggerEnter2D(Collider2D& other) override;
 
     void CreateEmptyChild();
+    /// Whether the ground ray from rayHitOrigin reaches a ground or rock collider.
     bool OnGround() const;
     /// Standstill: inputs, motor and velocity zeroed, upright, boost bar full.
     void ResetCar();
@@ -141,6 +144,19 @@ class CarController : public Behaviour {
     std::vector<SequenceHandle> boostDrains_;
     // The body's own angular damping, kept while the wheels are down and no tilt is held.
     float restDamping_ = -1.f;
+
+    // The last ground ray and its answer. The spin damping before a step, the wheel dust
+    // after it and a driver between frames ask the same question; the world answers it
+    // anew only after a step or a change to its bodies and fixtures.
+    struct GroundAnswer {
+        const PhysicsWorld* world = nullptr;
+        std::uint64_t revision = 0;
+        Vec2 origin;
+        float length = 0.f;
+        LayerMask mask = LayerMask::Nothing();
+        bool hit = false;
+    };
+    mutable GroundAnswer ground_;
 };
 
 }  // namespace dw

@@ -150,6 +150,7 @@ void Collider2D::Build() {
     AddShapes(frame_, solidStatic, builder);
     fixtures_ = builder.Take();
     outlined_ = builder.outline();
+    world_->NoteChange();
 
     world_->RegisterCollider(*this);
     if (rb_) {
@@ -162,6 +163,7 @@ void Collider2D::Teardown() {
     if (!body_) return;
     for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
     fixtures_.clear();
+    world_->NoteChange();
     world_->ForgetCollider(*this);
     body_ = nullptr;
     world_->UnregisterCollider(*this);
@@ -190,6 +192,7 @@ void Collider2D::Rebuild() {
 void Collider2D::RefreshFilter() {
     if (!live()) return;
     layer_ = gameObject().layer;
+    world_->NoteChange();
     // The world's contact filter reads the layers; Refilter makes Box2D ask it again.
     for (b2Fixture* f : fixtures_) f->Refilter();
 }

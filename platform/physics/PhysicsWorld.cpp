@@ -50,6 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::LetGo() {
+    ++revision_;
     for (Collider2D* c : colliders_) c->Orphan();
     for (Rigidbody2D* b : bodies_) b->Orphan();
     for (WheelJoint2D* j : joints_) j->Orphan();
@@ -86,6 +87,7 @@ void PhysicsWorld::Step(float dt) {
     EndKinematicMoves();
     PublishPoses();
     kinematic_->Track(*world_, bodies_, layers_, *triggers_);
+    ++revision_;
 }
 
 void PhysicsWorld::DispatchTriggers() {

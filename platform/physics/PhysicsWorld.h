@@ -75,6 +75,10 @@ class PhysicsWorld {
     /// A collider on `mask` that overlaps the circle, or nullptr.
     Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::Everything(),
                               bool hitTriggers = false) const;
+    /// Counts what can change a query's answer: every step, and every fixture made or
+    /// taken away, layer reread and body moved by hand, switched on or off or retyped.
+    /// While it stays the same, the same query on this world gives the same answer.
+    std::uint64_t revision() const { return revision_; }
 
     /// The scene is going: every component lets go of its Box2D pointers at once, so the
     /// world is freed in one piece with the scene instead of fixture by fixture (which,
@@ -92,6 +96,8 @@ class PhysicsWorld {
     void UnregisterBody(Rigidbody2D& body);
     /// A body's object moved in the hierarchy: publishing order is recomputed.
     void BodyHierarchyChanged() { bodiesSorted_ = false; }
+    /// A body or fixture changed outside a step: queries may answer differently.
+    void NoteChange() { ++revision_; }
     /// Every live collider, so layer changes reach their fixtures.
     void RegisterCollider(Collider2D& collider);
     void UnregisterCollider(Collider2D& collider);
@@ -126,6 +132,7 @@ class PhysicsWorld {
     std::vector<WheelJoint2D*> joints_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> outlines_;  // chain-built solids, for point queries
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace dw

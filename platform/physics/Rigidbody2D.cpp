@@ -57,7 +57,7 @@ bool Rigidbody2D::simulated() const {
 b2Body* Rigidbody2D::EnsureBody() {
     if (body_) {
         if (!body_->IsEnabled()) {
-            SyncBodyToObject();
+            SyncBodyToObject();  // tells the world of the change
             body_->SetEnabled(true);
         }
         return body_;
@@ -106,7 +106,9 @@ void Rigidbody2D::OnActivated() {
 void Rigidbody2D::OnDeactivated() {
     active_ = false;
     movePosition_ = moveRotation_ = false;
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    body_->SetEnabled(false);
+    world_->NoteChange();
 }
 
 void Rigidbody2D::OnComponentDestroyed() {
@@ -130,6 +132,7 @@ void Rigidbody2D::SyncBodyToObject() {
     // SetTransform keeps the velocities: a teleport does not stop the body.
     body_->SetTransform(ToB2(pose.position), pose.rotation * kDegToRad);
     body_->SetAwake(true);
+    world_->NoteChange();
     previous_ = current_ = pose;
 }
 
@@ -139,6 +142,7 @@ void Rigidbody2D::ReleaseBody() {
     colliders_.clear();
     world_->UnregisterBody(*this);
     world_->world().DestroyBody(body_);  // its joints say goodbye to their components
+    world_->NoteChange();
     body_ = nullptr;
 }
 
@@ -190,6 +194,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     def_.type = type;
     if (!body_) return;
     body_->SetType(ToBox2D(type));
+    world_->NoteChange();
     // Polygon outlines are built differently on static and moving bodies.
     for (Collider2D* c : std::vector(colliders_)) c->Rebuild();
     RefreshMass();

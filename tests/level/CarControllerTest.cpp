@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureLevel.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "state/Keys.h"
 
 namespace dw::test {
@@ -97,6 +98,60 @@ TEST(CarController, TiltTorqueTurnsCounterClockwiseForLeft) {
     d.h->Frames(10, kStepFrame);
     EXPECT_EQ(d.car().rotation, -1.f);
     EXPECT_GT(d.car().carRigidbody2D->angularVelocity(), 1.f);
+}
+
+// The ground ray's answer is kept only while nothing that could change it has: a ground
+// piece switched off and on, a moved origin or a longer ray are seen at once, no step
+// between.
+TEST(CarController, GroundRayFollowsWhatChangesWithoutAStep) {
+    Driving d;
+    CarController& car = d.car();
+    ASSERT_TRUE(car.OnGround());
+    auto* west = d.engine().Find("GroundWest")->GetComponent<Collider2D>();
+    west->SetEnabled(false);
+    EXPECT_FALSE(car.OnGround());
+    west->SetEnabled(true);
+    EXPECT_TRUE(car.OnGround());
+    SceneObject& origin = *car.rayHitOrigin;
+    const Vec3 at = origin.position();
+    origin.SetPosition(at + Vec3{0.f, 2.f, 0.f});
+    EXPECT_FALSE(car.OnGround());
+    car.rayLenght = 5.f;
+    EXPECT_TRUE(car.OnGround());
+    origin.SetPosition(at + Vec3{0.f, 6.f, 0.f});
+    EXPECT_FALSE(car.OnGround());
+}
+
+// The spin damping before each step and the wheel dust after it share the ground ray;
+// each still sees the ground as a ray cast at its own moment would, through a lift by
+// hand and the fall back to the ground.
+TEST(CarController, SpinDampingAndWheelDustSeeTheGroundOfTheirMoment) {
+    Driving d;
+    CarController& car = d.car();
+    car.tiltDamping = 3.f;
+    d.Go();
+    d.input().KeyDown(Key::Up);
+    const auto fresh = [&] {
+        return d.engine()
+            .activeScene()
+            .physics()
+            .Raycast(car.rayHitOrigin->position().xy(), {0.f, -1.f}, car.rayLenght,
+                     car.groundLayerMask)
+            .has_value();
+    };
+    int airborne = 0, grounded = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (i == 30) d.carObject().SetPosition(d.carObject().position() + Vec3{0.f, 2.f, 0.f});
+        const bool before = fresh();
+        d.h->Frames(1, kStepFrame);
+        EXPECT_EQ(car.carRigidbody2D->angularDamping() == car.tiltDamping, !before) << i;
+        const bool after = fresh();
+        EXPECT_EQ(car.OnGround(), after) << i;
+        EXPECT_EQ(car.frontWheelParticle->isEmitting(), after) << i;
+        ++(after ? grounded : airborne);
+    }
+    EXPECT_GT(airborne, 10);
+    EXPECT_GT(grounded, 10);
 }
 
 TEST(CarController, JumpDuringCoolDownIsKeptAndFiresWhenItEnds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestScene.h"
 
 namespace dw {
@@ -89,6 +91,73 @@ TEST(Overlap, PointAndCircleFindSolidsInsideTheTerrainOutline) {
     EXPECT_EQ(p.OverlapCircle({5.f, 0.6f}, 0.5f), nullptr);
     EXPECT_EQ(p.OverlapCircle({0.f, 2.8f}, 0.5f, LayerMask::Of({kProps})), w.solid);
 }
+
+// The stack with a crate falling beside it, for what moves the world's revision.
+struct Crated : Stack {
+    Crated() {
+        SceneObject& o = scene().CreateObject("Crate");
+        o.SetPosition({5.f, 3.f});
+        crate = &o.AddComponent<Rigidbody2D>();
+        o.AddComponent<BoxCollider2D>();
+    }
+    Rigidbody2D* crate;
+};
+
+struct RevisionCase {
+    const char* name;
+    std::function<void(Crated&)> act;
+    bool changes;
+};
+
+class Revision : public ::testing::TestWithParam<RevisionCase> {};
+
+// A caller may keep a query's answer while the revision stays: everything that can change
+// an answer moves it, and asking or pushing (felt only in the next step) does not.
+TEST_P(Revision, MovesWithWhatCanChangeAnAnswer) {
+    Crated w;
+    const std::uint64_t before = w.physics().revision();
+    GetParam().act(w);
+    EXPECT_EQ(w.physics().revision() != before, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Revision,
+    ::testing::Values(
+        RevisionCase{"Step", [](Crated& w) { w.physics().Step(test::kStep); }, true},
+        RevisionCase{"ColliderAdded",
+                     [](Crated& w) { w.scene().CreateObject("Box").AddComponent<BoxCollider2D>(); },
+                     true},
+        RevisionCase{"ColliderSwitchedOff", [](Crated& w) { w.solid->SetEnabled(false); }, true},
+        RevisionCase{"ObjectSwitchedOff", [](Crated& w) { w.solid->gameObject().SetActive(false); },
+                     true},
+        RevisionCase{"LayerReread",
+                     [](Crated& w) {
+                         w.ground->layer = kProps;
+                         w.ground->GetComponent<Collider2D>()->RefreshFilter();
+                     },
+                     true},
+        RevisionCase{"StaticColliderMoved",
+                     [](Crated& w) { w.solid->gameObject().SetPosition({1.f, 3.5f}); }, true},
+        RevisionCase{"BodyMovedByHand",
+                     [](Crated& w) { w.crate->gameObject().SetPosition({6.f, 3.f}); }, true},
+        RevisionCase{"BodySwitchedOff", [](Crated& w) { w.crate->gameObject().SetActive(false); },
+                     true},
+        RevisionCase{"BodyRetyped",
+                     [](Crated& w) { w.crate->SetBodyType(BodyType2D::Kinematic); }, true},
+        RevisionCase{"Queries",
+                     [](Crated& w) {
+                         w.physics().Raycast({0.f, 10.f}, {0.f, -1.f});
+                         w.physics().OverlapPoint({0.f, 1.5f});
+                         w.physics().OverlapCircle({5.f, 3.f}, 1.f);
+                     },
+                     false},
+        RevisionCase{"BodyPushed",
+                     [](Crated& w) {
+                         w.crate->AddForce({0.f, 50.f}, ForceMode2D::Impulse);
+                         w.crate->SetAngularVelocity(90.f);
+                     },
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RoofCase {
     const char* name;
