@@ -51,7 +51,8 @@ struct PictureShape {
 
     /// Analyses `image`; wide pictures are cut into bands of about `bandWidth` columns so
     /// an uneven outline (a row of hills) is trimmed closely.
-    static PictureShape Of(const Image& image, int bandWidth = 64);
+    static PictureShape Of(const Image& image, int bandWidth = kBandWidth);
+    static constexpr int kBandWidth = 64;
     /// The whole picture as one band, nothing known to be opaque: for pictures drawn
     /// without analysis.
     static PictureShape Whole(int width, int height);

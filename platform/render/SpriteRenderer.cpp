@@ -12,7 +12,8 @@ namespace dw {
 namespace {
 
 // Pictures of at least this many texels, on textures of their own, are drawn from a copy
-// at their size on screen (a row of hills), up to this size.
+// of their own at their size on screen (a row of hills), up to this size; smaller ones from
+// a copy on the shared pages of copies.
 constexpr int kResizedArea = 256 * 256;
 constexpr int kMaxResized = 2048;
 
@@ -64,31 +65,49 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     DrawShaped(ctx.device, region, src, px, tint, ctx.vertices, ctx.indices);
 }
 
-PictureRegion SpriteRenderer::RegionFor(DrawContext& ctx, const Vec2 (&px)[4], RectF& src) {
+PictureRegion SpriteRenderer::RegionFor(DrawContext& ctx, Vec2 (&px)[4], RectF& src) {
     const PictureRegion region = ctx.textures.Region(sprite.texture);
-    // Pictures sharing an atlas page (placed from texel 1 on) are small and draw in one
-    // call with their neighbours.
-    const bool own = region && region.origin.x == 0.f && region.origin.y == 0.f &&
-                     region.shape->width * region.shape->height >= kResizedArea;
-    const bool upright = px[0].y == px[1].y && px[0].x == px[3].x;
-    if (!own || !upright) {
+    // Turned by a multiple of half a turn; sines of such angles round to a little off zero.
+    constexpr float kUpright = 1e-3f;
+    const bool upright =
+        std::fabs(px[0].y - px[1].y) <= kUpright && std::fabs(px[0].x - px[3].x) <= kUpright;
+    if (!region || !upright) {
         shownWidth_ = shownHeight_ = 0;
         return region;
     }
     const float kx = std::fabs(px[1].x - px[0].x) / sprite.rect.w;
     const float ky = std::fabs(px[3].y - px[0].y) / sprite.rect.h;
-    const int w = static_cast<int>(std::lround(region.shape->width * kx));
-    const int h = static_cast<int>(std::lround(region.shape->height * ky));
+    const int width = region.shape->width, height = region.shape->height;
+    const int w = static_cast<int>(std::lround(width * kx));
+    const int h = static_cast<int>(std::lround(height * ky));
     const bool settled = w == shownWidth_ && h == shownHeight_;
     shownWidth_ = w;
     shownHeight_ = h;
-    if (!settled || (w == region.shape->width && h == region.shape->height) || w < 1 || h < 1 ||
-        w > kMaxResized || h > kMaxResized)
-        return region;
+    if (!settled || w < 1 || h < 1) return region;
+    const float sx = float(w) / float(width), sy = float(h) / float(height);
+    const RectF scaled{src.x * sx, src.y * sy, src.w * sx, src.h * sy};
+    // Pictures sharing an atlas page (placed from texel 1 on) are small.
+    const bool large =
+        region.origin.x == 0.f && region.origin.y == 0.f && width * height >= kResizedArea;
+    if (!large) {
+        // A copy on the shared pages of copies, drawn at exactly its size (within half a
+        // pixel of where it was) so every texel lands on one pixel.
+        const PictureRegion copy = ctx.textures.ResizedOnAtlas(sprite.texture, w, h);
+        if (!copy) return region;
+        const Vec2 centre = (px[0] + px[2]) * 0.5f;
+        const float hx = (px[1].x >= px[0].x ? 0.5f : -0.5f) * scaled.w;
+        const float hy = (px[3].y >= px[0].y ? 0.5f : -0.5f) * scaled.h;
+        px[0] = {centre.x - hx, centre.y - hy};
+        px[1] = {centre.x + hx, centre.y - hy};
+        px[2] = {centre.x + hx, centre.y + hy};
+        px[3] = {centre.x - hx, centre.y + hy};
+        src = scaled;
+        return copy;
+    }
+    if ((w == width && h == height) || w > kMaxResized || h > kMaxResized) return region;
     const PictureRegion resized = ctx.textures.ResizedRegion(sprite.texture, w, h);
     if (!resized) return region;
-    const float sx = float(w) / float(region.shape->width), sy = float(h) / float(region.shape->height);
-    src = {src.x * sx, src.y * sy, src.w * sx, src.h * sy};
+    src = scaled;
     return resized;
 }
 

@@ -30,10 +30,11 @@ class SpriteRenderer : public Renderer, public ColorTarget {
     void Draw(DrawContext& ctx) override;
 
   private:
-    /// The picture to draw from: for a large picture shown upright at another size, a copy
-    /// at that size once it has stayed so for a frame (one that keeps changing size, say
-    /// growing in, is drawn filtered from the picture itself).
-    PictureRegion RegionFor(DrawContext& ctx, const Vec2 (&px)[4], RectF& src);
+    /// The picture to draw from: for a picture shown upright, a copy at its size on screen
+    /// once that has held for a frame (one that keeps changing size, say growing in, or
+    /// turns, is drawn filtered from the picture itself). `px` and `src` are changed to
+    /// draw the copy.
+    PictureRegion RegionFor(DrawContext& ctx, Vec2 (&px)[4], RectF& src);
 
     /// The four world corners (top-left, top-right, bottom-right, bottom-left) for a pose.
     void Corners(const struct DrawPose& pose, Vec2 (&out)[4]) const;

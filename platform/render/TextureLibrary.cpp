@@ -1,12 +1,32 @@
 #include "platform/render/TextureLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
 
 namespace dw {
 
+namespace {
+
+// Pages for copies of pictures at their size on screen: the size of the atlas's own, taking
+// copies up to half a page a side, and a few of them at most, so a sprite whose size
+// changes in steps cannot use memory without end.
+constexpr int kResizedPage = 1024;
+constexpr int kResizedLargest = 512;
+constexpr int kResizedPages = 4;
+// Sizes kept for one picture; older ones are given up (their texels stay unused until the
+// pages start over).
+constexpr size_t kCopiesPerPicture = 8;
+
+}  // namespace
+
 TextureLibrary::TextureLibrary(RenderDevice& device, ImageSource source)
-    : device_(&device), source_(std::move(source)), atlas_(device) {}
+    : device_(&device),
+      source_(std::move(source)),
+      atlas_(device),
+      resizedAtlas_(device, kResizedPage, kResizedLargest, kResizedPages) {}
 
 TextureLibrary::~TextureLibrary() {
     Clear();
@@ -21,6 +41,7 @@ TextureId TextureLibrary::Add(const std::string& name, const Image& image) {
         e.fromSource = false;
         if (e.resized) device_->DestroyTexture(e.resized);
         e.resized = {};
+        e.copies.clear();
         if (e.texture) {
             device_->UpdateTexture(e.texture, image);
         } else {
@@ -106,6 +127,37 @@ PictureRegion TextureLibrary::ResizedRegion(std::string_view name, int width, in
     return {texture, {}, &e->resizedShape};
 }
 
+PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, int height) {
+    if (!resizedAtlas_.Fits(width, height)) return {};
+    Entry* e = Find(name);
+    if (!e || !e->fromSource) return {};
+    for (const Entry::Copy& c : e->copies)
+        if (c.width == width && c.height == height) return {c.page, c.origin, &c.shape};
+    const Image* image = SourceImage(name);
+    if (!image) return {};
+    const Image copy = image->Resized(width, height);
+    auto place = resizedAtlas_.Add(copy);
+    if (!place) {  // every page full: start them over
+        resizedAtlas_.Restart();
+        ForgetCopies();
+        place = resizedAtlas_.Add(copy);
+        if (!place) return {};
+    }
+    if (e->copies.size() >= kCopiesPerPicture) e->copies.erase(e->copies.begin());
+    // As many bands across as the picture has, so the copy is trimmed as closely on screen.
+    const int bandWidth =
+        std::max(1, static_cast<int>(std::lround(float(PictureShape::kBandWidth) * float(width) /
+                                                 float(image->width))));
+    e->copies.push_back(
+        {width, height, place->page, place->origin, PictureShape::Of(copy, bandWidth)});
+    const Entry::Copy& c = e->copies.back();
+    return {c.page, c.origin, &c.shape};
+}
+
+void TextureLibrary::ForgetCopies() {
+    for (auto& [name, e] : textures_) e.copies.clear();
+}
+
 bool TextureLibrary::Loaded(std::string_view name) const {
     auto it = textures_.find(name);
     return it != textures_.end() && (it->second.texture || it->second.page);
@@ -124,6 +176,7 @@ void TextureLibrary::Clear() {
     textures_.clear();
     missing_.clear();
     atlas_.Clear();
+    resizedAtlas_.Clear();
 }
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/PictureShape.h"
 #include "platform/render/RenderDevice.h"
@@ -59,6 +60,13 @@ class TextureLibrary {
     TextureId Resized(std::string_view name, int width, int height);
     /// The same copy as a sprite draws it, with the copy's own shape.
     PictureRegion ResizedRegion(std::string_view name, int width, int height);
+    /// `name` resampled to `width` x `height` texels on a page shared with other such
+    /// copies, for a sprite shown upright at that size: sprites of different pictures still
+    /// draw in one call a page, and each reads one texel a pixel. Made once for each size;
+    /// when the pages are full they are filled again from the start and every copy made
+    /// before is given up. Empty when the copy is too large for a page or the name is
+    /// unknown or not from the source. The shape stays valid until the next copy is made.
+    PictureRegion ResizedOnAtlas(std::string_view name, int width, int height);
     /// True when `name` is uploaded already (no upload is attempted).
     bool Loaded(std::string_view name) const;
     /// Size in texels of the picture `name` (loading it if needed); zero when unknown.
@@ -70,6 +78,8 @@ class TextureLibrary {
     /// Pictures loaded.
     int size() const { return static_cast<int>(textures_.size()); }
     const TextureAtlas& atlas() const { return atlas_; }
+    /// The pages of resized copies.
+    const TextureAtlas& resizedAtlas() const { return resizedAtlas_; }
 
   private:
     struct Hash {
@@ -84,6 +94,13 @@ class TextureLibrary {
         int resizedWidth = 0, resizedHeight = 0;
         PictureShape resizedShape;  // worked out when a sprite first asks
         Vec2 origin;
+        struct Copy {
+            int width = 0, height = 0;
+            TextureId page;
+            Vec2 origin;
+            PictureShape shape;
+        };
+        std::vector<Copy> copies;  // on the pages of resized copies, the newest last
         bool fromSource = false;
     };
     /// The entry of `name`, loaded from the source (shape only, nothing uploaded) if new.
@@ -92,7 +109,11 @@ class TextureLibrary {
 
     RenderDevice* device_;
     ImageSource source_;
+    /// Copies on the resized pages since they were last filled from the start.
+    void ForgetCopies();
+
     TextureAtlas atlas_;
+    TextureAtlas resizedAtlas_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CapturingLogSink.h"
 
@@ -134,7 +135,6 @@ TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
             r->flipY = c.flipY;
         };
         Load();
-        Frames(1);
         // The quad the whole region would have covered, from the untrimmed picture.
         r->sprite.textureId = textures.Get("hill");
         Frames(1);
@@ -142,7 +142,7 @@ TEST_F(RenderFixture, TrimmedPiecesStayWhereTheWholePictureWouldDrawThem) {
         Vec2 whole[4];
         for (int i = 0; i < 4; ++i) whole[i] = device.draws()[0].positions[i];
         r->sprite.textureId = {};
-        Frames(1);
+        Frames(1);  // its first frame at this size: from the picture itself
 
         ASSERT_GE(device.draws().size(), 2u);
         float area = 0.f;
@@ -192,7 +192,8 @@ TEST_F(RenderFixture, ALargePictureShownAtAnotherSizeIsDrawnFromACopyAtThatSize)
     EXPECT_EQ(device.draws()[0].src.w, 369.f);  // the whole copy, where the picture was
     EXPECT_EQ(device.draws()[0].src.h, 184.f);
     ExpectNear(device.draws()[0].positions[0], {640.f - 512.f * 0.36f, 360.f - 256.f * 0.36f});
-    EXPECT_EQ(device.draws()[1].texture, textures.Region("small").texture);  // on the atlas
+    // A small one from a copy on the shared pages of copies.
+    EXPECT_EQ(device.draws()[1].texture, textures.ResizedOnAtlas("small", 29, 22).texture);
 
     // Growing, it is drawn from the picture until its size stays.
     wide->gameObject().SetLocalScale({1.5f, 1.5f, 1.f});
@@ -204,6 +205,55 @@ TEST_F(RenderFixture, ALargePictureShownAtAnotherSizeIsDrawnFromACopyAtThatSize)
     wide->gameObject().SetLocalRotation(10.f);
     Frames(2);
     EXPECT_EQ(device.draws()[0].texture, own);
+}
+
+TEST_F(RenderFixture, AnUprightSpriteAtAHeldSizeDrawsTexelForPixelFromASharedCopy) {
+    // 64 x 32 texels at 100 a unit, scaled 0.72, on 100 pixels a unit: shown 46.08 x 23.04.
+    images["box"] = Checker(64, 32, 255);
+    struct Case {
+        float rotation;
+        bool flipX;
+        bool fromCopy;
+    };
+    for (const Case& c : {Case{0.f, false, true}, Case{0.f, true, true}, Case{180.f, false, true},
+                          Case{30.f, false, false}, Case{90.f, false, false}}) {
+        build = [&](Scene& s) {
+            AddMainCamera(s, {0.f, 0.f}, 3.6f);
+            SceneObject& o = s.CreateObject("Box");
+            o.SetPosition({1.033f, 0.517f, 0.f});
+            o.SetLocalRotation(c.rotation);
+            o.SetLocalScale({0.72f, 0.72f, 1.f});
+            o.AddComponent<SpriteRenderer>(Sprite::Whole("box", 64, 32, 100.f)).flipX = c.flipX;
+        };
+        Load();
+        Frames(1);
+        const TextureId original = textures.Region("box").texture;
+        ASSERT_EQ(device.draws().size(), 1u);
+        EXPECT_EQ(device.draws()[0].texture, original);  // its first frame at this size
+        const std::vector<Vec2> before = device.draws()[0].positions;
+        Frames(1);
+        ASSERT_EQ(device.draws().size(), 1u);
+        const auto& d = device.draws()[0];
+        const PictureRegion copy = textures.ResizedOnAtlas("box", 46, 23);
+        EXPECT_EQ(d.texture, c.fromCopy ? copy.texture : original) << c.rotation;
+
+        // What the device makes of the frame: the copy's page sampled nearest.
+        DrawQueue queue;
+        queue.AddQuad(d.texture, {device.TextureSize(d.texture), false}, d.src,
+                      {d.positions[0], d.positions[1], d.positions[2], d.positions[3]}, d.tint,
+                      d.coverage);
+        DrawQueue::Frame frame;
+        queue.Resolve(device.OutputSize(), {}, frame);
+        ASSERT_EQ(frame.batches.size(), 1u);
+        EXPECT_EQ(frame.batches[0].nearest, c.fromCopy) << c.rotation;
+        if (!c.fromCopy) continue;
+        // Texel for pixel, within half a pixel of where the picture was drawn.
+        EXPECT_EQ(d.src.w, 46.f);
+        EXPECT_EQ(d.src.h, 23.f);
+        EXPECT_NEAR(std::fabs(d.positions[1].x - d.positions[0].x), 46.f, 1e-3f);
+        EXPECT_NEAR(std::fabs(d.positions[3].y - d.positions[0].y), 23.f, 1e-3f);
+        for (int i = 0; i < 4; ++i) ExpectNear(d.positions[i], before[i], 0.5f);
+    }
 }
 
 TEST_F(RenderFixture, OpaqueRowsAreMarkedOpaqueOnlyWhileTheTintIsSolid) {

@@ -134,5 +134,79 @@ TEST(TextureAtlasTest, ResizedCopiesAreMadeOncePerSizeAndReplaced) {
     EXPECT_EQ(device.textureCount(), 0);
 }
 
+TEST(TextureAtlasTest, CopiesOfEverNewSizesStayOnAFewPagesThatStartOver) {
+    // A sprite whose size changes in steps: each size held gets a copy, made once.
+    NullRenderDevice device;
+    const Image picture = Picture(48, 48, 5);
+    TextureLibrary textures(device, [&](std::string_view name) -> const Image* {
+        return name == "pic" ? &picture : nullptr;
+    });
+    const int cap = textures.resizedAtlas().maxPages();
+    ASSERT_GT(cap, 0);
+    // Four of these fit on a page: more sizes than the pages hold.
+    const int sizes = 4 * cap + 6;
+    for (int k = 0; k < sizes; ++k) {
+        const int size = 480 + k;
+        const PictureRegion copy = textures.ResizedOnAtlas("pic", size, size);
+        ASSERT_TRUE(copy) << size;
+        EXPECT_EQ(copy.shape->width, size);
+        const PictureRegion again = textures.ResizedOnAtlas("pic", size, size);
+        EXPECT_EQ(again.texture, copy.texture);
+        EXPECT_EQ(again.origin, copy.origin);
+        EXPECT_LE(textures.resizedAtlas().pages(), cap);
+    }
+    EXPECT_EQ(static_cast<int>(device.regionUpdates().size()), sizes);
+    EXPECT_EQ(textures.resizedAtlas().pages(), cap);
+    EXPECT_EQ(device.textureCount(), cap);
+    // The first sizes were given up when the pages started over: asked again, made again.
+    ASSERT_TRUE(textures.ResizedOnAtlas("pic", 480, 480));
+    EXPECT_EQ(static_cast<int>(device.regionUpdates().size()), sizes + 1);
+    // Too large for a page, or not a picture: none.
+    EXPECT_FALSE(textures.ResizedOnAtlas("pic", 2000, 20));
+    EXPECT_FALSE(textures.ResizedOnAtlas("nothing", 20, 20));
+    textures.Clear();
+    EXPECT_EQ(device.textureCount(), 0);
+}
+
+TEST(TextureAtlasTest, ACopyAtItsSizeOnScreenShowsWhatFilteringThePictureWould) {
+    // A soft blob, as the game's pictures are: smooth inside, fading out at its edge.
+    Image blob(90, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const float dx = (x + 0.5f - 45.f) / 40.f, dy = (y + 0.5f - 30.f) / 26.f;
+            const float edge = std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * 8.f, 0.f, 1.f);
+            blob.Set(x, y, {uint8_t(60 + x * 2), uint8_t(200 - y * 2), 120, uint8_t(edge * 255.f)});
+        }
+    NullRenderDevice device;
+    TextureLibrary textures(device, [&](std::string_view name) -> const Image* {
+        return name == "blob" ? &blob : nullptr;
+    });
+    // Shrunk as the track's pictures are on a 1280 x 720 window, its own size, grown.
+    for (const auto [w, h] : {std::pair{65, 43}, std::pair{90, 60}, std::pair{130, 87}}) {
+        const PictureRegion copy = textures.ResizedOnAtlas("blob", w, h);
+        ASSERT_TRUE(copy);
+        const Image page = PageOf(device, copy.texture, textures.resizedAtlas().pageSize());
+        float worst = 0.f, sum = 0.f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // What a filtered draw of the picture shows at this pixel's centre.
+                const float u = (x + 0.5f) * 90.f / w, v = (y + 0.5f) * 60.f / h;
+                const float alpha = Sample(blob, u, v, 3);
+                const Rgba shown = page.At(int(copy.origin.x) + x, int(copy.origin.y) + y);
+                for (int c = 0; c < 3; ++c) {
+                    const float own = (c == 0 ? shown.r : c == 1 ? shown.g : shown.b) * shown.a;
+                    const float d = std::fabs(own - Sample(blob, u, v, c) * alpha) / 255.f;
+                    worst = std::max(worst, d);
+                    sum += d;
+                }
+                const float d = std::fabs(shown.a - alpha);
+                worst = std::max(worst, d);
+                sum += d;
+            }
+        EXPECT_LE(worst, 16.f) << w;             // in 255 levels, at the soft edge
+        EXPECT_LE(sum / (w * h * 4), 1.f) << w;  // under a level on average
+    }
+}
+
 }  // namespace
 }  // namespace dw
