@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/render/Image.h"
-#include "platform/render/ShapedDraw.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextRasterizer.h"
 
@@ -15,9 +14,6 @@ bool SameClip(const std::optional<RectF>& a, const std::optional<RectF>& b) {
     if (!a) return true;
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
-
-// Text pictures are trimmed in narrow bands: short letters leave room above them.
-constexpr int kTextBandWidth = 32;
 
 LineAlign LineAlignOf(TextAnchor a) {
     switch (a) {
@@ -126,7 +122,7 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
             e.texture = device_.CreateTexture(r.image);
     }
     e.size = {float(r.image.width), float(r.image.height)};
-    e.shape = PictureShape::Of(r.image, kTextBandWidth);
+    e.ink = TextInk::Of(r.image);
     e.lineHeight = r.lineHeight;
     e.coloured = r.coloured;
     e.bakedColor = baked;
@@ -161,15 +157,36 @@ void UiDrawContext::DrawText(const Text& text, const RectF& rect, const Affine& 
     const Color tint = e->coloured ? Color{1.f, 1.f, 1.f, color.a} : color;
     const bool pictured = e->slot || e->texture;
     if (pictured) {
-        Vec2 corners[4];
-        const Pt c[4] = {toScreen.Apply({x, y}), toScreen.Apply({x + w, y}),
-                         toScreen.Apply({x + w, y + h}), toScreen.Apply({x, y + h})};
-        for (int i = 0; i < 4; ++i) corners[i] = {c[i].x, c[i].y};
-        const PictureRegion region = e->slot
-                                         ? PictureRegion{e->slot.page, e->slot.origin(), &e->shape}
-                                         : PictureRegion{e->texture, {}, &e->shape};
-        DrawShaped(device_, region, {0.f, 0.f, e->size.x, e->size.y}, corners, tint,
-                   scratchVertices_, scratchIndices_);
+        const TextureId texture = e->slot ? e->slot.page : e->texture;
+        const Vec2 origin = e->slot ? e->slot.origin() : Vec2{};
+        const Affine& m = toScreen;
+        // Upright and texel for pixel (a text's picture is made for its pixel size): its
+        // top-left goes onto a whole pixel, so every pixel reads one texel whole, sampled
+        // nearest or filtered, and the clear texels around the ink change nothing.
+        const bool exact = m.b == 0.f && m.c == 0.f && std::fabs(m.a - ppu) <= 1e-4f * ppu &&
+                           std::fabs(m.d - ppu) <= 1e-4f * ppu;
+        const Pt at = m.Apply({x, y});
+        const Vec2 corner{std::floor(at.x + 0.5f), std::floor(at.y + 0.5f)};
+        for (TextInk::Box b : e->ink.lines) {
+            Vec2 c[4];
+            if (exact) {
+                const float x0 = corner.x + b.x0, y0 = corner.y + b.y0;
+                const float x1 = corner.x + b.x1, y1 = corner.y + b.y1;
+                c[0] = {x0, y0}, c[1] = {x1, y0}, c[2] = {x1, y1}, c[3] = {x0, y1};
+            } else {
+                // Turned or stretched, filtering reads a texel past the ink.
+                b = {std::max(0, b.x0 - 1), std::max(0, b.y0 - 1),
+                     std::min(int(e->size.x), b.x1 + 1), std::min(int(e->size.y), b.y1 + 1)};
+                const float x0 = x + b.x0 / ppu, y0 = y + b.y0 / ppu;
+                const float x1 = x + b.x1 / ppu, y1 = y + b.y1 / ppu;
+                const Pt p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}),
+                                 m.Apply({x0, y1})};
+                for (int i = 0; i < 4; ++i) c[i] = {p[i].x, p[i].y};
+            }
+            const RectF src{origin.x + b.x0, origin.y + b.y0, float(b.x1 - b.x0),
+                            float(b.y1 - b.y0)};
+            device_.DrawQuad(texture, src, c, tint, Coverage::Blended);
+        }
     }
     if (text.showCaret && std::fmod(now, 1.0) < 0.5) {
         const float lh = e->lineHeight / ppu;

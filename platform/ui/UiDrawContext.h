@@ -12,8 +12,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Path.h"
-#include "platform/render/PictureShape.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/ui/TextInk.h"
 #include "platform/ui/TextPages.h"
 #include "platform/ui/UiPicture.h"
 
@@ -76,7 +76,7 @@ class UiDrawContext {
         TextureId texture;     // or a texture of its own when too large for one
         Vec2 size;
         float lineHeight = 0.f;
-        PictureShape shape;  // glyphs cover little of the picture: only what shows is drawn
+        TextInk ink;  // glyphs cover little of the picture: only the lines' ink is drawn
     };
     TextEntry* Prepare(const Text& text, const RectF& rect, float pixelsPerUnit, Color color);
     void Release(TextEntry& e);
@@ -90,8 +90,6 @@ class UiDrawContext {
     std::optional<RectF> clip_;
     bool clipSet_ = false;
     int textRenders_ = 0;
-    std::vector<Vertex> scratchVertices_;
-    std::vector<int> scratchIndices_;
 };
 
 }  // namespace dw::ui

@@ -117,7 +117,7 @@ TEST_F(TextRendering, MadeOnceAndRemadeOnlyWhenTextStyleOrScaleChange) {
     EXPECT_EQ(device.textureCount(), 1);  // the old pictures were freed
 }
 
-TEST(TextPlacement, PiecesLandWhereTheirTexelsBelongTexelForPixel) {
+TEST(TextPlacement, PiecesLandOnWholePixelsTexelForPixel) {
     ui::TtfTextRasterizer fonts;
     test::UiFixture f([](Scene&, SceneObject& canvas) {
         ui::MakeText(canvas, "Label", "Distance: 12 meters", 28.f,
@@ -127,25 +127,48 @@ TEST(TextPlacement, PiecesLandWhereTheirTexelsBelongTexelForPixel) {
     f.Frame();
     const auto& draws = draw.device.draws();
     ASSERT_FALSE(draws.empty());
-    // Where the picture's top-left texel would go, less its (whole) place on the page.
+    // The picture's top-left texel goes to the nearest whole pixel, less its (whole) place
+    // on the page.
     const Vec2 origin{draws[0].positions[0].x - draws[0].src.x,
                       draws[0].positions[0].y - draws[0].src.y};
-    EXPECT_FLOAT_EQ(origin.x - std::floor(origin.x), 0.5f);
-    EXPECT_FLOAT_EQ(origin.y - std::floor(origin.y), 0.25f);
-    float covered = 0.f, x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    EXPECT_FLOAT_EQ(origin.x - std::floor(origin.x), 0.f);
+    EXPECT_FLOAT_EQ(origin.y - std::floor(origin.y), 0.f);
+    float y0 = 1e30f, y1 = -1e30f;
     for (const auto& d : draws) {
         const RectF b = test::UiDrawing::Bounds(d);
-        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
-        x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+        y0 = std::min(y0, b.y), y1 = std::max(y1, b.y + b.h);
         // Each piece: as many pixels as texels, where the whole picture puts them.
         EXPECT_FLOAT_EQ(d.positions[2].x - d.positions[0].x, d.src.w);
         EXPECT_FLOAT_EQ(d.positions[2].y - d.positions[0].y, d.src.h);
         EXPECT_FLOAT_EQ(d.positions[0].x - d.src.x, origin.x);
         EXPECT_FLOAT_EQ(d.positions[0].y - d.src.y, origin.y);
-        covered += d.src.w * d.src.h;
+        EXPECT_FLOAT_EQ(d.positions[0].x, std::round(d.positions[0].x));
     }
-    // Trimmed band by band: short letters leave the space above them out.
-    EXPECT_LT(covered, (x1 - x0) * (y1 - y0));
+    // Trimmed to the ink: the room above the letters and below the baseline is left out.
+    const ui::Text& label = *f.Find("Canvas/Label")->GetComponent<ui::Text>();
+    EXPECT_LT(y1 - y0, draw.pass.context()->LineHeightOf(label));
+}
+
+TEST(TextPlacement, ATurnedTextDrawsATexelAroundItsInk) {
+    ui::TtfTextRasterizer fonts;
+    test::UiFixture f([](Scene&, SceneObject& canvas) {
+        ui::MakeText(canvas, "Label", "Prize", 28.f, {{0.f, 0.f}, {300.f, 200.f}, {200, 60}});
+    });
+    test::UiDrawing draw{f, &fonts};
+    f.Frame();
+    const std::vector<NullRenderDevice::Draw> upright = draw.device.draws();
+    f.Find("Canvas/Label")->SetLocalRotation(30.f);
+    f.Frame();
+    const auto& turned = draw.device.draws();
+    ASSERT_EQ(turned.size(), upright.size());
+    ASSERT_FALSE(turned.empty());
+    // Filtered sampling of a turned picture reads past the ink's edge texels.
+    for (size_t i = 0; i < turned.size(); ++i) {
+        EXPECT_EQ(turned[i].src.x, upright[i].src.x - 1.f);
+        EXPECT_EQ(turned[i].src.y, upright[i].src.y - 1.f);
+        EXPECT_EQ(turned[i].src.w, upright[i].src.w + 2.f);
+        EXPECT_EQ(turned[i].src.h, upright[i].src.h + 2.f);
+    }
 }
 
 // Records the order in which pictures change and draws arrive.
