@@ -45,6 +45,17 @@ std::optional<TextureAtlas::Place> TextureAtlas::Add(const Image& image) {
     return Place{page->texture, {float(x + 1), float(y + 1)}};
 }
 
+bool TextureAtlas::HasRoom(int width, int height) const {
+    if (!Fits(width, height)) return false;
+    const bool newPage = current_ + 1 < pages_.size() || maxPages_ <= 0 ||
+                         static_cast<int>(pages_.size()) < maxPages_;
+    if (pages_.empty()) return newPage;
+    const Page& page = pages_[current_];
+    const int w = width + 2, h = height + 2;
+    const int shelfY = page.x + w > pageSize_ ? page.shelfY + page.shelfHeight : page.shelfY;
+    return shelfY + h <= pageSize_ || newPage;
+}
+
 void TextureAtlas::Restart() {
     current_ = 0;
     if (!pages_.empty()) pages_[0] = {pages_[0].texture};

@@ -37,6 +37,8 @@ class TextureAtlas {
     bool Fits(int width, int height) const {
         return width > 0 && height > 0 && width <= largest_ && height <= largest_;
     }
+    /// True when Add would find room for a picture of `width` x `height`.
+    bool HasRoom(int width, int height) const;
     /// Fills the pages again from the first, keeping their textures: every place handed
     /// out before is given up.
     void Restart();

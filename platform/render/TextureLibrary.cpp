@@ -16,9 +16,11 @@ namespace {
 constexpr int kResizedPage = 1024;
 constexpr int kResizedLargest = 512;
 constexpr int kResizedPages = 4;
-// Sizes kept for one picture; older ones are given up (their texels stay unused until the
-// pages start over).
-constexpr size_t kCopiesPerPicture = 8;
+// Copies on the pages at most, however small: their shapes take memory too.
+constexpr long kMaxCopies = 1024;
+// Times each copy is drawn, on average, before full pages may start over: a second or so
+// of frames.
+constexpr long kUsesBeforeStartingOver = 60;
 
 }  // namespace
 
@@ -132,18 +134,24 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
     Entry* e = Find(name);
     if (!e || !e->fromSource) return {};
     for (const Entry::Copy& c : e->copies)
-        if (c.width == width && c.height == height) return {c.page, c.origin, &c.shape};
+        if (c.width == width && c.height == height) {
+            ++copyUses_;
+            return {c.page, c.origin, &c.shape};
+        }
     const Image* image = SourceImage(name);
     if (!image) return {};
-    const Image copy = image->Resized(width, height);
-    auto place = resizedAtlas_.Add(copy);
-    if (!place) {  // every page full: start them over
+    if (copiesMade_ >= kMaxCopies || !resizedAtlas_.HasRoom(width, height)) {
+        // Every page full: start them over, once the copies on them have served for a
+        // while, so a view that needs more copies than the pages hold does not make them
+        // again every frame (what finds no room draws filtered from the picture).
+        if (copyUses_ < kUsesBeforeStartingOver * copiesMade_) return {};
         resizedAtlas_.Restart();
         ForgetCopies();
-        place = resizedAtlas_.Add(copy);
-        if (!place) return {};
     }
-    if (e->copies.size() >= kCopiesPerPicture) e->copies.erase(e->copies.begin());
+    const Image copy = image->Resized(width, height);
+    const auto place = resizedAtlas_.Add(copy);
+    if (!place) return {};
+    ++copiesMade_;
     // As many bands across as the picture has, so the copy is trimmed as closely on screen.
     const int bandWidth =
         std::max(1, static_cast<int>(std::lround(float(PictureShape::kBandWidth) * float(width) /
@@ -156,6 +164,7 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
 
 void TextureLibrary::ForgetCopies() {
     for (auto& [name, e] : textures_) e.copies.clear();
+    copiesMade_ = copyUses_ = 0;
 }
 
 bool TextureLibrary::Loaded(std::string_view name) const {
@@ -177,6 +186,7 @@ void TextureLibrary::Clear() {
     missing_.clear();
     atlas_.Clear();
     resizedAtlas_.Clear();
+    copiesMade_ = copyUses_ = 0;
 }
 
 }  // namespace dw

@@ -134,7 +134,7 @@ TEST(TextureAtlasTest, ResizedCopiesAreMadeOncePerSizeAndReplaced) {
     EXPECT_EQ(device.textureCount(), 0);
 }
 
-TEST(TextureAtlasTest, CopiesOfEverNewSizesStayOnAFewPagesThatStartOver) {
+TEST(TextureAtlasTest, CopiesOfNewSizesStayOnAFewPagesThatStartOverOnceTheyServed) {
     // A sprite whose size changes in steps: each size held gets a copy, made once.
     NullRenderDevice device;
     const Image picture = Picture(48, 48, 5);
@@ -143,24 +143,32 @@ TEST(TextureAtlasTest, CopiesOfEverNewSizesStayOnAFewPagesThatStartOver) {
     });
     const int cap = textures.resizedAtlas().maxPages();
     ASSERT_GT(cap, 0);
-    // Four of these fit on a page: more sizes than the pages hold.
-    const int sizes = 4 * cap + 6;
-    for (int k = 0; k < sizes; ++k) {
-        const int size = 480 + k;
-        const PictureRegion copy = textures.ResizedOnAtlas("pic", size, size);
-        ASSERT_TRUE(copy) << size;
-        EXPECT_EQ(copy.shape->width, size);
-        const PictureRegion again = textures.ResizedOnAtlas("pic", size, size);
+    const int full = 4 * cap;  // four of these fill a page
+    auto copyOf = [&](int k) { return textures.ResizedOnAtlas("pic", 480 + k, 480 + k); };
+    auto updates = [&] { return static_cast<int>(device.regionUpdates().size()); };
+    for (int k = 0; k < full; ++k) {
+        const PictureRegion copy = copyOf(k);
+        ASSERT_TRUE(copy) << k;
+        EXPECT_EQ(copy.shape->width, 480 + k);
+        const PictureRegion again = copyOf(k);  // the next frame
         EXPECT_EQ(again.texture, copy.texture);
         EXPECT_EQ(again.origin, copy.origin);
-        EXPECT_LE(textures.resizedAtlas().pages(), cap);
     }
-    EXPECT_EQ(static_cast<int>(device.regionUpdates().size()), sizes);
+    EXPECT_EQ(updates(), full);
+    EXPECT_EQ(textures.resizedAtlas().pages(), cap);
+    // Full of copies just made: a new size finds no room, and nothing is resampled.
+    EXPECT_FALSE(copyOf(full));
+    EXPECT_EQ(updates(), full);
+    // Once they have served a while, the pages start over for a new size.
+    for (int frame = 0; frame < 100; ++frame)
+        for (int k = 0; k < full; ++k) ASSERT_TRUE(copyOf(k));
+    ASSERT_TRUE(copyOf(full));
+    EXPECT_EQ(updates(), full + 1);
     EXPECT_EQ(textures.resizedAtlas().pages(), cap);
     EXPECT_EQ(device.textureCount(), cap);
-    // The first sizes were given up when the pages started over: asked again, made again.
-    ASSERT_TRUE(textures.ResizedOnAtlas("pic", 480, 480));
-    EXPECT_EQ(static_cast<int>(device.regionUpdates().size()), sizes + 1);
+    // The sizes before were given up: asked again, made again.
+    ASSERT_TRUE(copyOf(0));
+    EXPECT_EQ(updates(), full + 2);
     // Too large for a page, or not a picture: none.
     EXPECT_FALSE(textures.ResizedOnAtlas("pic", 2000, 20));
     EXPECT_FALSE(textures.ResizedOnAtlas("nothing", 20, 20));
