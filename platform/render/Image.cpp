@@ -153,10 +153,12 @@ struct Taps {
     std::vector<std::vector<float>> weights;
 };
 
-Taps TapsFor(int from, int to) {
+// `average` false: one texel wide either way, as filtered sampling reads a picture drawn
+// smaller.
+Taps TapsFor(int from, int to, bool average = true) {
     Taps t;
     const float scale = float(to) / float(from);
-    const float radius = std::max(1.f, 1.f / scale);
+    const float radius = average ? std::max(1.f, 1.f / scale) : 1.f;
     for (int i = 0; i < to; ++i) {
         const float centre = (float(i) + 0.5f) / scale;  // in source texels
         const int a = int(std::floor(centre - radius - 0.5f)) + 1;
@@ -178,10 +180,18 @@ Taps TapsFor(int from, int to) {
 }  // namespace
 
 Image Image::Resized(int w, int h) const {
+    return Resampled(w, h, true);
+}
+
+Image Image::Sampled(int w, int h) const {
+    return Resampled(w, h, false);
+}
+
+Image Image::Resampled(int w, int h, bool average) const {
     if (w <= 0 || h <= 0 || Empty()) return Image();
     if (w == width && h == height) return *this;
     // Premultiplied, so transparent texels do not darken the edges; across, then down.
-    const Taps across = TapsFor(width, w), down = TapsFor(height, h);
+    const Taps across = TapsFor(width, w, average), down = TapsFor(height, h, average);
     std::vector<float> rows(size_t(w) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < w; ++x) {
@@ -209,8 +219,9 @@ Image Image::Resized(int w, int h) const {
                 for (int c = 0; c < 4; ++c) acc[c] += p[c] * wt[k];
             }
             if (acc[3] <= 0.f) continue;
-            out.Set(x, y, {ToByte(acc[0] / acc[3]), ToByte(acc[1] / acc[3]), ToByte(acc[2] / acc[3]),
-                           ToByte(acc[3])});
+            out.Set(x, y,
+                    {ToByte(acc[0] / acc[3]), ToByte(acc[1] / acc[3]), ToByte(acc[2] / acc[3]),
+                     ToByte(acc[3])});
         }
     return out;
 }

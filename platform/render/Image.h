@@ -63,6 +63,10 @@ struct Image {
     /// A copy at any size: linear between texels when it grows (as filtered sampling reads
     /// it), averaged over each new texel's width when it shrinks; edges repeat.
     Image Resized(int w, int h) const;
+    /// A copy at any size as filtered sampling shows the picture drawn at that size: each
+    /// texel linear between the texels about its centre, shrinking too (as crisp as a
+    /// filtered draw, without its dark fringes at transparent edges); edges repeat.
+    Image Sampled(int w, int h) const;
     /// Alpha-aware box blur of the given radius in pixels (used for soft shadows and glows).
     Image Blurred(int radius) const;
     /// Every pixel's colour replaced by `c`, alpha multiplied by c.a / 255 (a silhouette).
@@ -70,6 +74,9 @@ struct Image {
 
     /// True if some pixel has alpha above 0.
     bool AnyVisible() const;
+
+  private:
+    Image Resampled(int w, int h, bool average) const;
 };
 
 /// "Over" with straight alpha: `src` (alpha already including coverage) onto `dst`.

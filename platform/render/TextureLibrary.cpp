@@ -148,7 +148,7 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
         resizedAtlas_.Restart();
         ForgetCopies();
     }
-    const Image copy = image->Resized(width, height);
+    const Image copy = image->Sampled(width, height);
     const auto place = resizedAtlas_.Add(copy);
     if (!place) return {};
     ++copiesMade_;

@@ -211,8 +211,9 @@ TEST(TextureAtlasTest, ACopyAtItsSizeOnScreenShowsWhatFilteringThePictureWould) 
                 worst = std::max(worst, d);
                 sum += d;
             }
-        EXPECT_LE(worst, 16.f) << w;             // in 255 levels, at the soft edge
-        EXPECT_LE(sum / (w * h * 4), 1.f) << w;  // under a level on average
+        // Within rounding: no softer, shrunk, than a filtered draw.
+        EXPECT_LE(worst, 2.f) << w;
+        EXPECT_LE(sum / (w * h * 4), 0.5f) << w;
     }
 }
 
