@@ -1,5 +1,6 @@
 #include "platform/ui/UiDrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Image.h"
@@ -13,6 +14,21 @@ bool SameClip(const std::optional<RectF>& a, const std::optional<RectF>& b) {
     if (a.has_value() != b.has_value()) return false;
     if (!a) return true;
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+// A picture at the top-left of a clear one whose sides are powers of two: texel places
+// then convert to and from texture coordinates exactly, which SDL's software renderer
+// needs to read a piece of the picture where the whole would put it.
+Image PaddedToPowersOfTwo(const Image& image) {
+    auto up = [](int v) {
+        int p = 1;
+        while (p < v) p *= 2;
+        return p;
+    };
+    Image padded(up(image.width), up(image.height));
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.Row(y), image.Pitch(), padded.Row(y));
+    return padded;
 }
 
 LineAlign LineAlignOf(TextAnchor a) {
@@ -116,10 +132,11 @@ UiDrawContext::TextEntry* UiDrawContext::Prepare(const Text& text, const RectF& 
         e.texture = {};
     }
     if (!e.slot && !r.image.Empty()) {
+        const Image padded = PaddedToPowersOfTwo(r.image);
         if (e.texture)
-            device_.UpdateTexture(e.texture, r.image);
+            device_.UpdateTexture(e.texture, padded);
         else
-            e.texture = device_.CreateTexture(r.image);
+            e.texture = device_.CreateTexture(padded);
     }
     e.size = {float(r.image.width), float(r.image.height)};
     e.ink = TextInk::Of(r.image);

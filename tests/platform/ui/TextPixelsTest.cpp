@@ -56,6 +56,9 @@ TEST_F(TextPixels, ATrimmedTextShowsWhatItsWholePictureDoes) {
         {"Best: 1,234", 30.f, {101.f, 7.5f, 300.f, 50.f}, Color{1.f, 0.8f, 0.2f, 0.6f}},
         {"<color=#ff4040>Oil</color> low\nrefuel!", 24.f, {60.25f, 90.75f, 300.f, 90.f},
          Color::White()},
+        // Too tall for the shared pages: a texture of its own.
+        {"Well done!\nEvery map\nfinished", 64.f, {40.5f, 300.25f, 700.f, 300.f},
+         Color::White()},
     };
     for (const auto& c : cases) {
         test::UiFixture f([&](Scene&, SceneObject& canvas) {
