@@ -138,8 +138,6 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
             ++copyUses_;
             return {c.page, c.origin, &c.shape};
         }
-    const Image* image = SourceImage(name);
-    if (!image) return {};
     if (copiesMade_ >= kMaxCopies || !resizedAtlas_.HasRoom(width, height)) {
         // Every page full: start them over, once the copies on them have served for a
         // while, so a view that needs more copies than the pages hold does not make them
@@ -148,6 +146,8 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
         resizedAtlas_.Restart();
         ForgetCopies();
     }
+    const Image* image = SourceImage(name);
+    if (!image) return {};
     const Image copy = image->Sampled(width, height);
     const auto place = resizedAtlas_.Add(copy);
     if (!place) return {};
