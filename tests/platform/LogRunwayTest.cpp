@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/store/Checkpointer.h"
 #include "platform/store/LogRunway.h"
@@ -39,6 +45,41 @@ TEST(LogRunway, AddsZeroedRoomPastTheFramesAndNeverTouchesWhatIsThere) {
     // More frames than the room covers: it grows again.
     runway.Extend(4000);
     EXPECT_GE(std::int64_t(fs::file_size(log)), runway.EndOf(4000) + LogRunway::kAhead);
+}
+
+// Pages of [from, from + bytes) of the file that are in the page cache, and how many
+// pages that is.
+std::pair<std::int64_t, std::int64_t> Cached(const fs::path& file, std::int64_t from,
+                                             std::int64_t bytes) {
+    const std::int64_t page = sysconf(_SC_PAGESIZE);
+    const int fd = open(file.c_str(), O_RDONLY);
+    const std::int64_t start = from / page * page, length = from + bytes - start;
+    void* map = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, start);
+    close(fd);
+    if (map == MAP_FAILED) return {-1, 0};
+    std::vector<unsigned char> in((length + page - 1) / page);
+    mincore(map, length, in.data());
+    munmap(map, length);
+    std::int64_t cached = 0;
+    for (unsigned char c : in) cached += c & 1;
+    return {cached, std::int64_t(in.size())};
+}
+
+TEST(LogRunway, KeepsTheRoomInThePageCache) {
+    test::TempDir dir;
+    const fs::path log = dir.path() / "settings.db-wal";
+    std::ofstream(log, std::ios::binary) << std::string(32 + 3 * 4120, 'f');
+    LogRunway runway(log, 4120);
+    runway.Extend(3);
+    auto [cached, pages] = Cached(log, runway.EndOf(3), LogRunway::kAhead);
+    EXPECT_EQ(cached, pages);
+    // The kernel drops pages nobody used for a while; a refresh reads them back.
+    const int fd = open(log.c_str(), O_RDONLY);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+    runway.Refresh(3);
+    std::tie(cached, pages) = Cached(log, runway.EndOf(3), LogRunway::kAhead);
+    EXPECT_EQ(cached, pages);
 }
 
 TEST(LogRunway, AMissingLogIsNotMade) {
