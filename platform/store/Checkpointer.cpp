@@ -15,6 +15,9 @@ constexpr auto kPoll = std::chrono::milliseconds(50);
 // While saves keep coming the log's room is looked at this often: a writer saving back to
 // back fills about a megabyte and a half of log in that time.
 constexpr auto kBusyPoll = std::chrono::milliseconds(5);
+// The kernel may drop cached pages nobody has touched for a minute or so; the log's room
+// is read back well before a save would find it gone.
+constexpr auto kRefresh = std::chrono::seconds(1);
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -48,7 +51,14 @@ std::unique_ptr<Checkpointer> Checkpointer::Start(Database& writer) {
 }
 
 Checkpointer::Checkpointer(Database& writer, std::unique_ptr<Database> own, int64_t frameBytes)
-    : writer_(writer), own_(std::move(own)), runway_(writer.file().native() + "-wal", frameBytes) {
+    : writer_(writer),
+      own_(std::move(own)),
+      runway_(writer.file().native() + "-wal", frameBytes),
+      index_(*own_) {
+    // Mapping a region holds the index's lock that every commit takes, for a tenth of a
+    // millisecond or more; mapped here, while the store opens, no save meets it until the
+    // log outgrows the size that forces a checkpoint.
+    index_.Extend(kMostLogPages);
     thread_ = std::thread([this] { Loop(); });
     // Replaces SQLite's automatic checkpoint, which is itself a commit hook.
     sqlite3_wal_hook(writer_.handle(), &Checkpointer::OnCommit, this);
@@ -94,6 +104,18 @@ uint64_t Checkpointer::RunNow() {
     return completed_;
 }
 
+void Checkpointer::MakeRoom() {
+    const int pages = logPages_.load(std::memory_order_relaxed);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - refreshed_ >= kRefresh) {
+        refreshed_ = now;
+        runway_.Refresh(pages);
+    } else {
+        runway_.Extend(pages);
+    }
+    index_.Extend(pages);
+}
+
 bool Checkpointer::CheckpointOnce() {
     // Passive: copies what it can without waiting for the writer or for readers, so the
     // main thread's saves never wait for it either.
@@ -110,7 +132,7 @@ void Checkpointer::Loop() {
     bool unfinished = false;  // the last checkpoint left part of the log: try again
     int seenPages = -1;
     // The room is made first, before the game's first saves reach the end of the log.
-    runway_.Extend(logPages_.load(std::memory_order_relaxed));
+    MakeRoom();
     std::unique_lock lock(mutex_);
     while (!stop_) {
         const int pages = logPages_.load(std::memory_order_relaxed);
@@ -121,7 +143,7 @@ void Checkpointer::Loop() {
         if (stop_) break;
         const uint64_t asked = asked_;
         lock.unlock();
-        runway_.Extend(logPages_.load(std::memory_order_relaxed));
+        MakeRoom();
         lock.lock();
         if (asked == answered_) {
             if (!wanted_.load(std::memory_order_relaxed) && !unfinished) continue;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/store/Database.h"
+#include "platform/store/LogIndexRoom.h"
 #include "platform/store/LogRunway.h"
 
 namespace dw {
@@ -56,6 +57,8 @@ class Checkpointer {
     static constexpr int64_t kFrameHeaderBytes = 24;
     Checkpointer(Database& writer, std::unique_ptr<Database> own, int64_t frameBytes);
     void Loop();
+    // Room ahead of the log's end, in the log and in its index.
+    void MakeRoom();
     // True when the whole log went into the database.
     bool CheckpointOnce();
     static int OnCommit(void* self, sqlite3* db, const char* schema, int pages);
@@ -63,6 +66,8 @@ class Checkpointer {
     Database& writer_;
     std::unique_ptr<Database> own_;
     LogRunway runway_;  // the thread's only
+    LogIndexRoom index_;  // the thread's only
+    std::chrono::steady_clock::time_point refreshed_{};  // the thread's only
     // The commit hook only sets this: waking the thread from inside a save could make the
     // save wait for the scheduler.
     std::atomic<bool> wanted_{false};

@@ -13,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Database.h"
+#include "platform/store/LogIndexRoom.h"
 #include "platform/store/LogRunway.h"
 #include "platform/store/Store.h"
 #include "support/CapturingLogSink.h"
@@ -452,6 +453,47 @@ TEST_F(StoreFileTest, ASaveAfterABackgroundCheckpointSurvivesAKill) {
     EXPECT_EQ(store->GetInt("afterCheckpoint"), 7);
     EXPECT_EQ(store->GetString("PlayerName"), "Still here");
     EXPECT_FALSE(store->HasKey("unsaved"));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// The log's index is mapped ahead when the store opens; a log long enough to need more
+// than its first region is still read back whole after a kill.
+TEST_F(StoreFileTest, SavesPastTheFirstRegionOfTheLogIndexSurviveAKill) {
+    constexpr int kSaves = LogIndexRoom::kFirstRegionFrames + 500;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        char status = 'k';
+        {
+            auto store = Store::Open(dir.path());
+            for (int i = 0; i < kSaves; ++i) {
+                store->SetInt("counter", i);
+                if (!store->Save()) status = 'x';
+            }
+            if (write(ready[1], &status, 1) != 1) _exit(3);
+            for (;;) pause();
+        }
+    }
+    close(ready[1]);
+    char status = 0;
+    const ssize_t got = read(ready[0], &status, 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_EQ(got, 1);
+    EXPECT_EQ(status, 'k');
+    ASSERT_TRUE(WIFSIGNALED(wstatus));
+    const int regions = LogIndexRoom::RegionOf(Checkpointer::kMostLogPages) + 1;
+    EXPECT_GE(fs::file_size(file.native() + "-shm"),
+              std::uintmax_t(regions) * LogIndexRoom::kRegionBytes);
+
+    auto store = Store::Open(dir.path());
+    EXPECT_EQ(store->GetInt("counter"), kSaves - 1);
     EXPECT_TRUE(MovedAside(dir.path()).empty());
     EXPECT_TRUE(log.Lines().empty());
 }
