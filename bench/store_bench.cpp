@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,28 +78,37 @@ BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond)->UseRealTime
 
 // The stall a player would see: over 10,000 one-key saves (enough for the write-ahead log
 // to fill several times over), the longest single save and the 99.9th percentile. A mean
-// hides the one save in a thousand that folds the log back into the database.
+// hides the one save in a thousand that folds the log back into the database. Also
+// counted: saves that took a page fault and saves during which the thread was switched
+// out, the two ways a save can wait on the kernel.
 void BM_SaveStalls(benchmark::State& state) {
     constexpr int kSaves = 10'000;
     BenchDir dir;
     auto store = FilledStore(dir.path);
     std::vector<double> ms;
     ms.reserve(kSaves);
-    int money = 0;
+    int money = 0, faulting = 0, switched = 0;
     for (auto _ : state) {
         ms.clear();
         for (int i = 0; i < kSaves; ++i) {
             store->SetInt("currentMoney", ++money);
+            rusage before{}, after{};
+            getrusage(RUSAGE_THREAD, &before);
             const auto start = std::chrono::steady_clock::now();
             if (!store->Save()) state.SkipWithError("save failed");
             const auto stop = std::chrono::steady_clock::now();
+            getrusage(RUSAGE_THREAD, &after);
             ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+            faulting += after.ru_minflt + after.ru_majflt > before.ru_minflt + before.ru_majflt;
+            switched += after.ru_nvcsw + after.ru_nivcsw > before.ru_nvcsw + before.ru_nivcsw;
         }
     }
     std::sort(ms.begin(), ms.end());
     state.counters["max_save_ms"] = ms.back();
     state.counters["p999_save_ms"] = ms[static_cast<std::size_t>(ms.size() * 0.999)];
     state.counters["median_save_ms"] = ms[ms.size() / 2];
+    state.counters["faulting_saves"] = faulting;
+    state.counters["switched_saves"] = switched;
 }
 BENCHMARK(BM_SaveStalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
