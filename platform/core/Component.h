@@ -40,6 +40,13 @@ protected:
     /// Keeps this component in the engine's set of `kind` while it is active in the
     /// hierarchy (see TrackedSet). Call from the constructor; one kind per component.
     void TrackAs(const TrackKind& kind) { trackKind_ = &kind; }
+    /// Keeps this component in the set of `kind` from the moment it is added to an object
+    /// until it is destroyed, whatever its object's state: for the few components looked up
+    /// by what they are before anything has woken them (cameras).
+    void TrackWhileAttached(const TrackKind& kind) {
+        trackKind_ = &kind;
+        trackAttached_ = true;
+    }
 
 private:
     friend class SceneObject;
@@ -47,6 +54,7 @@ private:
     friend class TrackedSet;
     SceneObject* owner_ = nullptr;
     const TrackKind* trackKind_ = nullptr;
+    bool trackAttached_ = false;
     int trackIndex_ = -1;
     int tickerIndex_ = -1;  // place in the engine's tickers, or -1
 };

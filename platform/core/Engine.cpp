@@ -314,13 +314,19 @@ void Engine::Wake(SceneObject& object) {
 
 void Engine::Deactivate(SceneObject& object) { DeactivateTree(object, true); }
 
+void Engine::ComponentAttached(Component& component) {
+    if (component.trackKind_ && component.trackAttached_)
+        tracked_[component.trackKind_].Add(component);
+}
+
 void Engine::ComponentActivated(Component& component) {
-    if (component.trackKind_) tracked_[component.trackKind_].Add(component);
+    if (component.trackKind_ && !component.trackAttached_)
+        tracked_[component.trackKind_].Add(component);
     component.OnActivated();
 }
 
 void Engine::ComponentDeactivated(Component& component) {
-    Untrack(component);
+    if (!component.trackAttached_) Untrack(component);
     component.OnDeactivated();
 }
 

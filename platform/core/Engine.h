@@ -210,6 +210,8 @@ class Engine {
     /// for one behaviour, or for every behaviour of an object's subtree.
     void BehaviourStateChanged(Behaviour& behaviour);
     void ActivityChanged(SceneObject& object);
+    /// A component was added to an object (before it wakes).
+    void ComponentAttached(Component& component);
     /// A component that is not a behaviour became active, or stopped being active.
     void ComponentActivated(Component& component);
     void ComponentDeactivated(Component& component);

@@ -171,6 +171,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(&c)) engine().RegisterBehaviour(b);
+    engine().ComponentAttached(c);
     if (woken_ && activeInHierarchy() && !engine().wakeSuspended()) WakeComponent(c);
 }
 

@@ -4,7 +4,8 @@
 // widgets, renderers, cameras) read a short list instead of searching every object of the
 // scene each frame.
 //
-// A component joins by naming its kind in its constructor (Component::TrackAs). The list
+// A component joins by naming its kind in its constructor (Component::TrackAs, or
+// TrackWhileAttached for the few kept from their addition to their destruction). The list
 // is unordered; a reader that needs an order sorts what it reads and may cache that until
 // `version()` changes.
 

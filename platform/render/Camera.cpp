@@ -33,9 +33,23 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::main(const Engine& engine) {
-    for (SceneObject* o : engine.FindAllWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>()) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Component* c : engine.Tracked(kTracked).items()) {
+        const SceneObject& o = c->gameObject();
+        if (o.tag != "MainCamera" || !o.activeInHierarchy()) continue;
+        auto* camera = static_cast<Camera*>(c);
+        if (!found) {
+            found = camera;
+            continue;
+        }
+        const SceneObject& best = found->gameObject();
+        if (&o != &best) {
+            if (engine.VisitsBefore(o, best)) found = camera;
+        } else if (o.GetComponent<Camera>() == camera) {
+            found = camera;  // two on one object: the first added
+        }
+    }
+    return found;
 }
 
 }  // namespace dw

@@ -15,6 +15,10 @@ class Engine;
 
 class Camera : public Component {
   public:
+    /// Every camera added to an object, awake or not, until it is destroyed.
+    static constexpr TrackKind kTracked{"Camera"};
+    Camera() { TrackWhileAttached(kTracked); }
+
     /// Half the view's height in world units.
     float orthographicSize = 5.f;
     Color backgroundColor = Color::Hex(0x314d79);
@@ -34,7 +38,9 @@ class Camera : public Component {
     /// What this camera shows, for drawing.
     WorldView view() const;
 
-    /// The first active camera on an object tagged "MainCamera", or nullptr.
+    /// The first active camera on an object tagged "MainCamera", or nullptr: first in the
+    /// order the engine visits objects (Engine::VisitsBefore), then on its object. Read
+    /// from the engine's cameras, so asking costs the same however many objects there are.
     static Camera* main(const Engine& engine);
 
     static constexpr int kDefaultWidth = 1280;

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component the world renderer draws. Draw order: sortingOrder, then the
-// order the objects were created in.
+// order the engine visits their objects (creation order, the persistent scene's after the
+// active scene's), then the order they were added to their object.
 
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
@@ -11,6 +12,11 @@ struct DrawContext;
 
 class Renderer : public Component {
   public:
+    /// Renderers on objects active in the hierarchy are tracked by the engine; the world
+    /// renderer reads them from there.
+    static constexpr TrackKind kTracked{"Renderer"};
+    Renderer() { TrackAs(kTracked); }
+
     int sortingOrder = 0;
 
     bool enabled() const { return enabled_; }

@@ -11,10 +11,35 @@ namespace dw {
 
 void WorldRenderer::Prepare(Engine& engine, RenderDevice& device) {
     const Vec2 size = device.OutputSize();
-    engine.ForEachObject([&](SceneObject& o) {
-        if (auto* c = o.GetComponent<Camera>())
-            c->SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    });
+    for (Component* c : engine.Tracked(Camera::kTracked).items())
+        static_cast<Camera*>(c)->SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void WorldRenderer::PutInOrder(const Engine& engine) {
+    const auto before = [&engine](const Entry& a, const Entry& b) {
+        const Renderer& ra = *a.renderer;
+        const Renderer& rb = *b.renderer;
+        if (ra.sortingOrder != rb.sortingOrder) return ra.sortingOrder < rb.sortingOrder;
+        const SceneObject& oa = ra.gameObject();
+        const SceneObject& ob = rb.gameObject();
+        if (&oa != &ob) return engine.VisitsBefore(oa, ob);
+        return a.slot < b.slot;
+    };
+    const TrackedSet& tracked = engine.Tracked(Renderer::kTracked);
+    if (orderOf_ != &engine || orderVersion_ != tracked.version()) {
+        orderOf_ = &engine;
+        orderVersion_ = tracked.version();
+        order_.clear();
+        for (Component* c : tracked.items()) {
+            const auto& parts = c->gameObject().components();
+            int slot = 0;
+            while (parts[slot].get() != c) ++slot;
+            order_.push_back({static_cast<Renderer*>(c), slot});
+        }
+    } else if (std::is_sorted(order_.begin(), order_.end(), before)) {
+        return;  // nothing came, went or moved in the order since the last frame
+    }
+    std::sort(order_.begin(), order_.end(), before);
 }
 
 void WorldRenderer::Draw(Engine& engine, RenderDevice& device) {
@@ -28,27 +53,22 @@ void WorldRenderer::Draw(Engine& engine, RenderDevice& device) {
     camera->SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
     device.Clear(camera->backgroundColor);
 
-    order_.clear();
-    engine.ForEachObject([&](SceneObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) order_.push_back(r);
-    });
-    std::stable_sort(order_.begin(), order_.end(), [](const Renderer* a, const Renderer* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    PutInOrder(engine);
 
     DrawContext ctx{device, *textures_, camera->view(), engine.time().fixedAlpha, {}, {}};
     ctx.vertices.swap(vertices_);
     ctx.indices.swap(indices_);
-    for (Renderer* r : order_) {
+    int drawn = 0;
+    for (const Entry& e : order_) {
+        if (!e.renderer->enabled()) continue;
         ctx.vertices.clear();
         ctx.indices.clear();
-        r->Draw(ctx);
+        e.renderer->Draw(ctx);
+        ++drawn;
     }
     ctx.vertices.swap(vertices_);
     ctx.indices.swap(indices_);
-    lastCount_ = static_cast<int>(order_.size());
+    lastCount_ = drawn;
 }
 
 }  // namespace dw
