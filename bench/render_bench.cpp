@@ -63,6 +63,10 @@ const ArtLibrary& Art() {
 // What the benchmark scene holds.
 enum class Content { Level, Background, Empty };
 Content content = Content::Level;
+// Objects added to the level that change nothing on screen.
+enum class Extra { None, Static, OffScreen };
+Extra extra = Extra::None;
+constexpr int kExtraObjects = 8000;
 
 void BuildLevel(Scene& scene) {
     const ArtLibrary& art = Art();
@@ -123,6 +127,14 @@ void BuildLevel(Scene& scene) {
         fx.texture = "fx/dust";
         fx.rate = 30.f;
         fx.sortingOrder = 7;
+    }
+
+    // Static scenery with no picture, or with pictures far behind the start.
+    for (int i = 0; extra != Extra::None && i < kExtraObjects; ++i) {
+        SceneObject& o = scene.CreateObject("Extra" + std::to_string(i));
+        o.SetLocalPosition({-500.f - (i % 100) * 2.f, float(i / 100), 0.f});
+        if (extra == Extra::OffScreen)
+            o.AddComponent<SpriteRenderer>(ArtSprite(art, track[i % 6]), 1);
     }
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Canvas HUD");
@@ -314,6 +326,38 @@ BENCHMARK(BM_RenderLevelNullDevice)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The level's rendered frame on the null device with 8,000 more objects that show nothing,
+// over the frame without them, in turn in one run: `ratio_static_objects` for objects with
+// no renderer, `ratio_offscreen_renderers` for objects whose sprites are off screen.
+void BM_StaticObjects(benchmark::State& state) {
+    Log::SetConsole(false);
+    content = Content::Level;
+    NullRenderDevice devices[3];
+    std::unique_ptr<Level> levels[3];
+    for (int i = 0; i < 3; ++i) {
+        extra = static_cast<Extra>(i);
+        levels[i] = std::make_unique<Level>(devices[i]);
+    }
+    extra = Extra::None;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms[3];
+    for (auto _ : state)
+        for (int i = 0; i < 3; ++i) {
+            const auto t0 = Clock::now();
+            levels[i]->pipeline.OnRender(levels[i]->engine);
+            ms[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double none = median(ms[0]), bare = median(ms[1]), offScreen = median(ms[2]);
+    state.counters["level_ms"] = none;
+    state.counters["ratio_static_objects"] = bare / none;
+    state.counters["ratio_offscreen_renderers"] = offScreen / none;
+}
+BENCHMARK(BM_StaticObjects)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
