@@ -7,6 +7,15 @@
 namespace dw {
 namespace {
 
+// Before the first connection opens: SQLite then keeps no count of the memory it uses.
+// The count sits behind one lock that every allocation of every connection takes, so the
+// main thread's saves would wait on the store's own thread checkpointing meanwhile. Once
+// SQLite is in use the setting can no longer change, and the call just says so.
+void ConfigureOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 // "file:" plus the path with every byte a URI gives a meaning to escaped as %XX.
 std::string ImmutableUri(const std::filesystem::path& file) {
     std::string uri = "file:";
@@ -143,6 +152,7 @@ std::string Statement::ColumnBlob(int column) const {
 
 std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string* error,
                                          Access access) {
+    ConfigureOnce();
     sqlite3* db = nullptr;
     int rc = SQLITE_OK;
     if (access == Access::ReadUnchanging) {
@@ -165,6 +175,7 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
 }
 
 std::unique_ptr<Database> Database::OpenInMemory() {
+    ConfigureOnce();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {

@@ -1,6 +1,9 @@
 #include "platform/store/Database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
 
 namespace dw {
 namespace {
@@ -22,6 +25,16 @@ class DatabaseTest : public ::testing::Test {
     std::unique_ptr<Database> db;
     Statement insert;
 };
+
+// Counting would put every allocation of every connection behind one lock.
+TEST_F(DatabaseTest, SqliteKeepsNoCountOfItsMemory) {
+    for (int i = 0; i < 100; ++i) {
+        insert.Reset();
+        ASSERT_TRUE(insert.Bind(1, std::to_string(i)).Bind(2, i).Run());
+    }
+    EXPECT_EQ(Count(), 100);
+    EXPECT_EQ(sqlite3_memory_used(), 0);
+}
 
 TEST_F(DatabaseTest, BoundTextIsStoredVerbatim) {
     const std::string hostile("x'); DROP TABLE t; --\0tail", 26);
