@@ -112,7 +112,7 @@ bool CarController::OnGround() const {
     if (g.world != &world || g.revision != world.revision() || !(g.origin == origin) ||
         g.length != rayLenght || !(g.mask == groundLayerMask)) {
         g = {&world, world.revision(), origin, rayLenght, groundLayerMask,
-             world.Raycast(origin, {0.f, -1.f}, rayLenght, groundLayerMask).has_value()};
+             world.RaycastHitsAny(origin, {0.f, -1.f}, rayLenght, groundLayerMask)};
     }
     return g.hit;
 }

@@ -42,6 +42,24 @@ struct NearestRay {
     }
 };
 
+// The same walk, ended at the first hit kept: whether the ray hits anything, not where.
+struct AnyRay {
+    const b2BroadPhase* broadPhase;
+    LayerMask mask;
+    bool hitTriggers;
+    bool hit = false;
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        if (!Eligible(f, ColliderOf(f), mask, hitTriggers)) return input.maxFraction;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        hit = true;
+        return 0.f;  // ends the walk
+    }
+};
+
 // Broad-phase query that knows each proxy's chain child.
 template <class Test>
 struct ProxyQuery {
@@ -82,6 +100,20 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     input.maxFraction = 1.0f;
     cb.broadPhase->RayCast(&cb, input);
     if (cb.hit) cb.hit->distance = cb.hit->fraction * reach;
+    return cb.hit;
+}
+
+bool PhysicsWorld::RaycastHitsAny(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                  bool hitTriggers) const {
+    const float len = direction.Length();
+    if (!(len > 0.f) || !(distance > 0.f)) return false;
+    const Vec2 end = origin + direction / len * std::min(distance, kLongestRay);
+    AnyRay cb{&world_->GetContactManager().m_broadPhase, mask, hitTriggers};
+    b2RayCastInput input;
+    input.p1 = {origin.x, origin.y};
+    input.p2 = {end.x, end.y};
+    input.maxFraction = 1.0f;
+    cb.broadPhase->RayCast(&cb, input);
     return cb.hit;
 }
 

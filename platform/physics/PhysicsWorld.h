@@ -69,6 +69,10 @@ class PhysicsWorld {
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                         LayerMask mask = LayerMask::Everything(),
                                         bool hitTriggers = false) const;
+    /// Whether Raycast with the same arguments would find a collider: the walk ends at the
+    /// first one instead of looking on for the nearest.
+    bool RaycastHitsAny(Vec2 origin, Vec2 direction, float distance = kUnlimited,
+                        LayerMask mask = LayerMask::Everything(), bool hitTriggers = false) const;
     /// A collider on `mask` that contains the point, or nullptr.
     Collider2D* OverlapPoint(Vec2 point, LayerMask mask = LayerMask::Everything(),
                              bool hitTriggers = false) const;

@@ -48,6 +48,8 @@ TEST_P(Rays, RespectTheMaskAndSkipTriggers) {
     Stack w;
     const RayCase& c = GetParam();
     auto hit = w.physics().Raycast({0.f, 10.f}, {0.f, -2.f}, 20.f, c.mask, c.hitTriggers);
+    EXPECT_EQ(w.physics().RaycastHitsAny({0.f, 10.f}, {0.f, -2.f}, 20.f, c.mask, c.hitTriggers),
+              hit.has_value());
     if (std::string(c.expected).empty()) {
         EXPECT_FALSE(hit.has_value());
         return;
@@ -72,10 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Raycast, StopsAtItsLengthAndRejectsEmptyRays) {
     Stack w;
-    EXPECT_FALSE(w.physics().Raycast({0.f, 10.f}, {0.f, -1.f}, 5.f).has_value());
-    EXPECT_FALSE(w.physics().Raycast({0.f, 10.f}, {0.f, 0.f}, 5.f).has_value());
-    EXPECT_FALSE(w.physics().Raycast({0.f, 10.f}, {0.f, -1.f}, 0.f).has_value());
-    EXPECT_TRUE(w.physics().Raycast({0.f, 10.f}, {0.f, -1.f}).has_value());
+    struct Ray {
+        Vec2 direction;
+        float distance;
+        bool hits;
+    };
+    for (const Ray r : {Ray{{0.f, -1.f}, 5.f, false}, Ray{{0.f, 0.f}, 5.f, false},
+                        Ray{{0.f, -1.f}, 0.f, false}, Ray{{0.f, -1.f}, 6.5f, true},
+                        Ray{{0.f, -1.f}, PhysicsWorld::kUnlimited, true}}) {
+        EXPECT_EQ(w.physics().Raycast({0.f, 10.f}, r.direction, r.distance).has_value(), r.hits);
+        EXPECT_EQ(w.physics().RaycastHitsAny({0.f, 10.f}, r.direction, r.distance), r.hits);
+    }
 }
 
 TEST(Overlap, PointAndCircleFindSolidsInsideTheTerrainOutline) {
