@@ -64,6 +64,9 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 constexpr float kRadToDeg = 180.f / 3.14159265358979323846f;
 
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    // Most things are not turned. The cosine of a zero angle is 1 and its sine is that
+    // zero itself, sign and all, so this is the general formula below to the bit.
+    if (degrees == 0.f) return {v.x - v.y * degrees, v.x * degrees + v.y};
     const float r = degrees * kDegToRad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
