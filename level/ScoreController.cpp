@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -44,19 +45,30 @@ void FixedLine(std::string& out, std::string_view prefix, double key, int places
     const auto digits = static_cast<std::uint64_t>(std::abs(half));
     std::uint64_t unit = 1;
     for (int i = 0; i < places; ++i) unit *= 10;
-    char whole[24];
-    char* end = std::to_chars(whole, whole + sizeof whole, digits / unit).ptr;
-    out.assign(prefix);
-    if (negative) out += '-';
-    out.append(whole, end);
+    // Put together in place and written with one assignment: the clock's line changes
+    // every frame, and piece by piece the string grew and copied up to six times.
+    char middle[48];
+    char* at = middle;
+    if (negative) *at++ = '-';
+    at = std::to_chars(at, middle + 24, digits / unit).ptr;
     if (places > 0) {
-        out += '.';
+        *at++ = '.';
         std::uint64_t rest = digits % unit;
-        char decimals[2];
-        for (int i = places - 1; i >= 0; --i, rest /= 10) decimals[i] = char('0' + rest % 10);
-        out.append(decimals, static_cast<std::size_t>(places));
+        for (int i = places - 1; i >= 0; --i, rest /= 10) at[i] = char('0' + rest % 10);
+        at += places;
     }
-    out.append(suffix);
+    const std::string_view number(middle, static_cast<std::size_t>(at - middle));
+    char line[160];
+    if (prefix.size() + number.size() + suffix.size() > sizeof line) {
+        out.assign(prefix);
+        out.append(number);
+        out.append(suffix);
+        return;
+    }
+    char* end = std::copy(prefix.begin(), prefix.end(), line);
+    end = std::copy(number.begin(), number.end(), end);
+    end = std::copy(suffix.begin(), suffix.end(), end);
+    out.assign(line, static_cast<std::size_t>(end - line));
 }
 
 }  // namespace
