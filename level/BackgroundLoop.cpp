@@ -165,12 +165,12 @@ void BackgroundLoop::LateUpdate() {
         if (!ref) continue;
         SceneObject& layer = *ref;
         RepositionChildObjects(layer);
-        const float lz = layer.position().z;
+        const Vec3 at = layer.position();
+        const float lz = at.z;
         // A layer at the camera's own depth plane (z 0) stays fixed in the world.
         const float ratio = lz == 0.f ? 1.f : std::min(1.f, std::abs(me.z / lz));
         const float f = 1.f - ratio;
         const Vec2 step = Rotate({f * (me.x - lastScreenPosition.x), 0.f}, layer.rotation());
-        const Vec3 at = layer.position();
         layer.SetPosition({at.x + step.x, me.y, at.z});
     }
     lastScreenPosition = gameObject().position();

@@ -457,7 +457,8 @@ void Engine::Frame(float realDelta) {
     time_.realtimeSinceStartup += real;
     ++time_.frameCount;
 
-    for (FrameSystem* s : std::vector(systems_)) s->OnInput(*this);            // 1
+    passSystems_.assign(systems_.begin(), systems_.end());
+    for (FrameSystem* s : passSystems_) s->OnInput(*this);                      // 1
     RunStarts();                                                                 // 2
     RunFixedSteps();                                                             // 3
     ForBehaviours(hooked_[1], [](Behaviour& b) { b.Update(); });                 // 4
@@ -467,7 +468,8 @@ void Engine::Frame(float realDelta) {
         Component* c = tickers_[i];
         if (c && c->alive() && c->gameObject().activeInHierarchy()) c->Tick(time_);
     }
-    for (FrameSystem* s : std::vector(systems_)) s->OnRender(*this);           // 7
+    passSystems_.assign(systems_.begin(), systems_.end());
+    for (FrameSystem* s : passSystems_) s->OnRender(*this);                     // 7
     sequences_.Resume(true, time_);                                              // 8
     const std::vector<SceneObject*> destroyed = teardown_.Flush(time_.time);
     CompactLists();  // before the destroyed are freed: the lists still point at them

@@ -244,6 +244,9 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<FrameSystem*> systems_;
+    // The systems as a frame's pass over them began (one added or removed meanwhile waits
+    // for the next pass), kept between frames so that a frame allocates nothing for it.
+    std::vector<FrameSystem*> passSystems_;
     // The behaviours the frame calls (enabled, awake, active), in registration order, so
     // behaviours of inactive objects cost a frame nothing. One that stops qualifying keeps
     // its place, marked, until CompactLists; `liveMoves_` grows when places shift.
