@@ -64,8 +64,8 @@ struct Image {
     /// it), averaged over each new texel's width when it shrinks; edges repeat.
     Image Resized(int w, int h) const;
     /// A copy at any size as filtered sampling shows the picture drawn at that size: each
-    /// texel linear between the texels about its centre, shrinking too (as crisp as a
-    /// filtered draw, without its dark fringes at transparent edges); edges repeat.
+    /// texel linear between the texels about its centre, shrinking too, so it is as crisp
+    /// as a filtered draw; premultiplied like Resized; edges repeat.
     Image Sampled(int w, int h) const;
     /// Alpha-aware box blur of the given radius in pixels (used for soft shadows and glows).
     Image Blurred(int radius) const;

@@ -18,9 +18,9 @@ constexpr int kResizedLargest = 512;
 constexpr int kResizedPages = 4;
 // Copies on the pages at most, however small: their shapes take memory too.
 constexpr long kMaxCopies = 1024;
-// Times each copy is drawn, on average, before full pages may start over: a second or so
-// of frames.
-constexpr long kUsesBeforeStartingOver = 60;
+// Sprites asking for copies, for each copy made, before full pages may start over: a
+// second or so of frames.
+constexpr long kAsksBeforeStartingOver = 60;
 
 }  // namespace
 
@@ -133,16 +133,14 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
     if (!resizedAtlas_.Fits(width, height)) return {};
     Entry* e = Find(name);
     if (!e || !e->fromSource) return {};
+    ++asked_;
     for (const Entry::Copy& c : e->copies)
-        if (c.width == width && c.height == height) {
-            ++copyUses_;
-            return {c.page, c.origin, &c.shape};
-        }
+        if (c.width == width && c.height == height) return {c.page, c.origin, &c.shape};
     if (copiesMade_ >= kMaxCopies || !resizedAtlas_.HasRoom(width, height)) {
-        // Every page full: start them over, once the copies on them have served for a
-        // while, so a view that needs more copies than the pages hold does not make them
-        // again every frame (what finds no room draws filtered from the picture).
-        if (copyUses_ < kUsesBeforeStartingOver * copiesMade_) return {};
+        // Every page full: start them over once they have been asked for copies a while,
+        // so a view that needs more copies than the pages hold does not make them again
+        // every frame (what finds no room draws filtered from the picture meanwhile).
+        if (asked_ < kAsksBeforeStartingOver * copiesMade_) return {};
         resizedAtlas_.Restart();
         ForgetCopies();
     }
@@ -164,7 +162,7 @@ PictureRegion TextureLibrary::ResizedOnAtlas(std::string_view name, int width, i
 
 void TextureLibrary::ForgetCopies() {
     for (auto& [name, e] : textures_) e.copies.clear();
-    copiesMade_ = copyUses_ = 0;
+    copiesMade_ = asked_ = 0;
 }
 
 bool TextureLibrary::Loaded(std::string_view name) const {
@@ -186,7 +184,7 @@ void TextureLibrary::Clear() {
     missing_.clear();
     atlas_.Clear();
     resizedAtlas_.Clear();
-    copiesMade_ = copyUses_ = 0;
+    copiesMade_ = asked_ = 0;
 }
 
 }  // namespace dw

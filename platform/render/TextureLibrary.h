@@ -63,8 +63,8 @@ class TextureLibrary {
     /// `name` resampled to `width` x `height` texels on a page shared with other such
     /// copies, for a sprite shown upright at that size: sprites of different pictures still
     /// draw in one call a page, and each reads one texel a pixel. Made once for each size;
-    /// when the pages are full and their copies have served a while, they are filled again
-    /// from the start and every copy made before is given up. Empty when the copy does not
+    /// when the pages are full and have been asked for copies a while, they are filled
+    /// again from the start and every copy made before is given up. Empty when the copy does not
     /// fit (too large, or the pages are full) or the name is unknown or not from the
     /// source. The shape stays valid until the next copy is made.
     PictureRegion ResizedOnAtlas(std::string_view name, int width, int height);
@@ -115,7 +115,7 @@ class TextureLibrary {
 
     TextureAtlas atlas_;
     TextureAtlas resizedAtlas_;
-    long copiesMade_ = 0, copyUses_ = 0;  // since the pages of copies last started over
+    long copiesMade_ = 0, asked_ = 0;  // since the pages of copies last started over
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };

@@ -134,7 +134,7 @@ TEST(TextureAtlasTest, ResizedCopiesAreMadeOncePerSizeAndReplaced) {
     EXPECT_EQ(device.textureCount(), 0);
 }
 
-TEST(TextureAtlasTest, CopiesOfNewSizesStayOnAFewPagesThatStartOverOnceTheyServed) {
+TEST(TextureAtlasTest, CopiesOfNewSizesStayOnAFewPagesThatStartOverAfterAWhile) {
     // A sprite whose size changes in steps: each size held gets a copy, made once.
     NullRenderDevice device;
     const Image picture = Picture(48, 48, 5);
@@ -159,10 +159,11 @@ TEST(TextureAtlasTest, CopiesOfNewSizesStayOnAFewPagesThatStartOverOnceTheyServe
     // Full of copies just made: a new size finds no room, and nothing is resampled.
     EXPECT_FALSE(copyOf(full));
     EXPECT_EQ(updates(), full);
-    // Once they have served a while, the pages start over for a new size.
-    for (int frame = 0; frame < 100; ++frame)
-        for (int k = 0; k < full; ++k) ASSERT_TRUE(copyOf(k));
-    ASSERT_TRUE(copyOf(full));
+    // Asked for frame after frame, the pages start over for it: not at once, within a while.
+    int frames = 1;
+    while (!copyOf(full) && frames < 2000) ++frames;
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 2000);
     EXPECT_EQ(updates(), full + 1);
     EXPECT_EQ(textures.resizedAtlas().pages(), cap);
     EXPECT_EQ(device.textureCount(), cap);
