@@ -127,7 +127,7 @@ RectF UprightSpan(const Vertex* v) {
 
 void DrawQueue::Subtract(const RectF& r, const std::vector<RectF>& holes, std::vector<RectF>& out) {
     out.clear();
-    auto& [near, xs, spans, gaps, previous] = scratch_;
+    auto& [near, xs, spans, gaps, previous, covering, starts, fill] = scratch_;
     near.clear();
     for (const RectF& h : holes)
         if (Overlaps(h, r)) near.push_back(&h);
@@ -142,18 +142,34 @@ void DrawQueue::Subtract(const RectF& r, const std::vector<RectF>& holes, std::v
             if (x > r.x && x < rx1) xs.push_back(x);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // A hole covers the columns from the one its left side starts to the one its right
+    // side ends: each hole's span goes straight to those columns, instead of every hole
+    // being asked about every column.
+    const size_t columns = xs.size() - 1;
+    starts.assign(columns + 1, 0);
+    covering.clear();
+    for (const RectF* h : near) {
+        const auto ka = std::lower_bound(xs.begin(), xs.end(), h->x) - xs.begin();
+        const auto kb = std::upper_bound(xs.begin(), xs.end(), h->x + h->w) - xs.begin() - 1;
+        if (ka >= kb) continue;
+        covering.push_back({int(ka), int(kb), {std::max(h->y, r.y), std::min(h->y + h->h, ry1)}});
+        for (auto k = ka; k < kb; ++k) ++starts[k + 1];
+    }
+    for (size_t k = 0; k < columns; ++k) starts[k + 1] += starts[k];
+    spans.resize(starts[columns]);
+    fill.assign(starts.begin(), starts.end() - 1);
+    for (const Covering& c : covering)
+        for (int k = c.first; k < c.last; ++k) spans[fill[k]++] = c.span;
     previous.clear();
     size_t previousFirst = 0;
-    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+    for (size_t k = 0; k < columns; ++k) {
         const float xa = xs[k], xb = xs[k + 1];
-        spans.clear();
-        for (const RectF* h : near)
-            if (h->x <= xa && h->x + h->w >= xb)
-                spans.push_back({std::max(h->y, r.y), std::min(h->y + h->h, ry1)});
-        std::sort(spans.begin(), spans.end());
+        const auto first = spans.begin() + starts[k], last = spans.begin() + starts[k + 1];
+        std::sort(first, last);
         gaps.clear();
         float y = r.y;
-        for (const auto& [a, b] : spans) {
+        for (auto it = first; it != last; ++it) {
+            const auto [a, b] = *it;
             if (a > y) gaps.push_back({y, a});
             y = std::max(y, b);
         }

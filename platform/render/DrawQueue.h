@@ -130,10 +130,16 @@ class DrawQueue {
         RectF bounds;
         std::vector<int> pieces;
     };
+    struct Covering {
+        int first, last;  // the columns a hole covers
+        std::pair<float, float> span;
+    };
     struct SubtractScratch {
         std::vector<const RectF*> near;
         std::vector<float> xs;
         std::vector<std::pair<float, float>> spans, gaps, previous;
+        std::vector<Covering> covering;
+        std::vector<int> starts, fill;  // where each column's spans begin in `spans`
     };
     std::vector<Piece> kept_;
     std::vector<RectF> occluders_;
