@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -82,8 +83,13 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
+        for (const auto& c : components_) {
+            // A component of exactly the class asked for is that class: no search of the
+            // class tree (most lookups ask for the class itself).
+            if constexpr (std::is_base_of_v<Component, T>)
+                if (c && &typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>

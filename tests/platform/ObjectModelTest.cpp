@@ -43,6 +43,26 @@ TEST(ObjectModel, LookupByTagNamePathSkipsInactive) {
     EXPECT_EQ(canvas->GetChild(0)->Path(), "Canvas HUD/ProgressText");
 }
 
+struct Tally : Counter {};
+
+// The first component in order that is the class or derives from it, whether the class
+// asked for is the component's own, a base of it, or of none.
+TEST(ObjectModel, GetComponentFindsTheFirstOfTheClassOrDerived) {
+    test::EngineHarness h(OneScene([](Scene& s) { s.CreateObject("o"); }));
+    h.engine->LoadSceneNow(0);
+    SceneObject& o = *h.engine->Find("o");
+    auto& tally = o.AddComponent<Tally>();
+    o.AddComponent<Counter>();
+    EXPECT_EQ(o.GetComponent<Counter>(), &tally) << "a derived one earlier in order wins";
+    EXPECT_EQ(o.GetComponent<Tally>(), &tally);
+    EXPECT_EQ(o.GetComponent<Behaviour>(), &tally);
+    SceneObject& p = h.engine->activeScene().CreateObject("p");
+    auto& counter = p.AddComponent<Counter>();
+    auto& later = p.AddComponent<Tally>();
+    EXPECT_EQ(p.GetComponent<Counter>(), &counter);
+    EXPECT_EQ(p.GetComponent<Tally>(), &later);
+}
+
 TEST(ObjectModel, InactiveObjectWakesWhenFirstActivated) {
     test::EngineHarness h(OneScene([](Scene& s) {
         SceneObject& o = s.CreateObject("late");
