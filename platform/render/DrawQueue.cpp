@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace dw {
@@ -125,17 +126,55 @@ RectF UprightSpan(const Vertex* v) {
 
 }  // namespace
 
-void DrawQueue::Subtract(const RectF& r, const std::vector<RectF>& holes, std::vector<RectF>& out) {
+void DrawQueue::AddOccluder(const RectF& r) {
+    occluders_.push_back(r);
+    edges_[0].push_back(r.x);
+    edges_[1].push_back(r.x + r.w);
+    edges_[2].push_back(r.y);
+    edges_[3].push_back(r.y + r.h);
+}
+
+void DrawQueue::EraseOccluder(size_t k) {
+    occluders_.erase(occluders_.begin() + k);
+    for (std::vector<float>& e : edges_) e.erase(e.begin() + k);
+}
+
+void DrawQueue::Subtract(const RectF& r, std::vector<RectF>& out) {
     out.clear();
-    auto& [near, xs, spans, gaps, previous, covering, starts, fill] = scratch_;
+    auto& [near, xs, spans, gaps, previous, covering, starts, fill, overlaps] = scratch_;
+    // Every piece of the frame is tested against every hole so far: the tests run over the
+    // holes' sides laid out side by side, several at a time, without a branch each.
+    const float rx1 = r.x + r.w, ry1 = r.y + r.h;
+    const size_t count = occluders_.size();
+    const float* x0 = edges_[0].data();
+    const float* x1 = edges_[1].data();
+    const float* y0 = edges_[2].data();
+    const float* y1 = edges_[3].data();
+    overlaps.resize(count);
+    int* hit = overlaps.data();
+    size_t i = 0;
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(16)));
+    const Floats left = {r.x, r.x, r.x, r.x}, right = {rx1, rx1, rx1, rx1};
+    const Floats bottom = {r.y, r.y, r.y, r.y}, top = {ry1, ry1, ry1, ry1};
+    for (; i + 4 <= count; i += 4) {
+        Floats a, b, c, d;
+        std::memcpy(&a, x0 + i, sizeof a);
+        std::memcpy(&b, x1 + i, sizeof b);
+        std::memcpy(&c, y0 + i, sizeof c);
+        std::memcpy(&d, y1 + i, sizeof d);
+        const Ints m = (a < right) & (left < b) & (c < top) & (bottom < d);
+        std::memcpy(hit + i, &m, sizeof m);
+    }
+    for (; i < count; ++i)
+        hit[i] = (x0[i] < rx1) & (r.x < x1[i]) & (y0[i] < ry1) & (r.y < y1[i]);
     near.clear();
-    for (const RectF& h : holes)
-        if (Overlaps(h, r)) near.push_back(&h);
+    for (size_t i = 0; i < count; ++i)
+        if (hit[i]) near.push_back(&occluders_[i]);
     if (near.empty()) {
         out.push_back(r);
         return;
     }
-    const float rx1 = r.x + r.w, ry1 = r.y + r.h;
     xs.assign({r.x, rx1});
     for (const RectF* h : near)
         for (float x : {h->x, h->x + h->w})
@@ -371,18 +410,19 @@ void DrawQueue::Occlude(Vec2 outputSize, const Options& options) {
     // Back to front: each draw is checked against the opaque rectangles drawn after it,
     // and what lies outside the output counts as hidden.
     occluders_.clear();
+    for (std::vector<float>& e : edges_) e.clear();
     constexpr float kFar = 1e7f;
-    occluders_.push_back({-kFar, -kFar, 2.f * kFar, kFar});
-    occluders_.push_back({-kFar, outputSize.y, 2.f * kFar, kFar});
-    occluders_.push_back({-kFar, 0.f, kFar, outputSize.y});
-    occluders_.push_back({outputSize.x, 0.f, kFar, outputSize.y});
+    AddOccluder({-kFar, -kFar, 2.f * kFar, kFar});
+    AddOccluder({-kFar, outputSize.y, 2.f * kFar, kFar});
+    AddOccluder({-kFar, 0.f, kFar, outputSize.y});
+    AddOccluder({outputSize.x, 0.f, kFar, outputSize.y});
     spans_.assign(occluders_.size(), RectF{});
     kept_.clear();
     for (size_t i = pieces_.size(); i-- > 0;) {
         const Piece p = pieces_[i];
         if (Empty(p.box)) continue;
         if (options.cullHidden) {
-            Subtract(p.box, occluders_, parts_);
+            Subtract(p.box, parts_);
             if (parts_.empty()) continue;
             if (!p.texture && p.rect && parts_.size() > kFlatParts) Slabs(p.box, parts_);
             const bool whole = parts_.size() == 1 && Same(parts_[0], p.box);
@@ -412,12 +452,12 @@ void DrawQueue::Occlude(Vec2 outputSize, const Options& options) {
                     if (Abut(spans_[k], span)) {
                         span = Around(spans_[k], span);
                         spans_.erase(spans_.begin() + k);
-                        occluders_.erase(occluders_.begin() + k);
+                        EraseOccluder(k);
                         k = spans_.size();
                     } else if (const RectF seam = Seam(spans_[k], span); !Empty(seam)) {
                         const RectF joint = Centres(seam);
                         if (!Empty(joint)) {
-                            occluders_.push_back(joint);
+                            AddOccluder(joint);
                             spans_.push_back({});
                         }
                     }
@@ -425,7 +465,7 @@ void DrawQueue::Occlude(Vec2 outputSize, const Options& options) {
                 in = Centres(span);
             }
             if (!Empty(in)) {
-                occluders_.push_back(in);
+                AddOccluder(in);
                 spans_.push_back(span);
             }
         }
@@ -625,7 +665,7 @@ void DrawQueue::Emit(Vec2 outputSize, const Options& options, Frame& out) {
     if (clear_) {
         bool covered = false;
         if (options.skipCoveredClear) {
-            Subtract({0.f, 0.f, outputSize.x, outputSize.y}, occluders_, parts_);
+            Subtract({0.f, 0.f, outputSize.x, outputSize.y}, parts_);
             covered = parts_.empty();
         }
         if (!covered) out.clear = clear_;

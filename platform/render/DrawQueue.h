@@ -113,9 +113,11 @@ class DrawQueue {
     /// end to the other, so nearest sampling shows what filtering did.
     bool AboutTexelForPixel(const Piece& p) const;
     void Emit(Vec2 outputSize, const Options& options, Frame& out);
-    /// `r` less the union of `holes`, as rectangles: split into columns at the holes'
+    /// `r` less the union of the occluders, as rectangles: split into columns at their
     /// sides, each column's uncovered spans, neighbouring columns with equal spans joined.
-    void Subtract(const RectF& r, const std::vector<RectF>& holes, std::vector<RectF>& out);
+    void Subtract(const RectF& r, std::vector<RectF>& out);
+    void AddOccluder(const RectF& r);
+    void EraseOccluder(size_t k);
 
     std::optional<Color> clear_;
     std::optional<RectF> clip_;
@@ -140,9 +142,12 @@ class DrawQueue {
         std::vector<std::pair<float, float>> spans, gaps, previous;
         std::vector<Covering> covering;
         std::vector<int> starts, fill;  // where each column's spans begin in `spans`
+        std::vector<int> overlaps;
     };
     std::vector<Piece> kept_;
     std::vector<RectF> occluders_;
+    // The occluders' left, right, bottom and top sides, each in a row of its own.
+    std::vector<float> edges_[4];
     /// For each occluder, the area its draws cover when that is what it came from (empty
     /// for the others), so draws meeting between pixel centres can hide what they share.
     std::vector<RectF> spans_;
