@@ -97,14 +97,51 @@ void BackgroundLoop::AddCopy(SceneObject& layer, const SpriteRenderer& model, in
     copy.SetPosition(at);
 }
 
+// A copy's half width changes with its place only by rounding: a few units in the last
+// place of its corners' coordinates. One measured before at the same turn, scale and
+// picture, less a margin far above any such rounding, is below the true half width; and
+// as rounding keeps order, an end test that fails against that lower bound fails against
+// the true one. Most frames both fail so, and the picture needs no measuring.
+bool BackgroundLoop::MayPassAnEnd(const SceneObject& layer, const SceneObject& last, float lastX,
+                                  float firstX, float x) {
+    const auto* r = last.GetComponent<SpriteRenderer>();
+    if (!r) return true;
+    const Bounds picture = r->sprite.bounds();
+    const float rotation = last.rotation();
+    const Vec3 scale = last.lossyScale();
+    const auto m = std::find_if(measures_.begin(), measures_.end(),
+                                [&](const Measure& e) { return e.layer == &layer; });
+    if (m == measures_.end() || m->rotation != rotation || !(m->scale == scale) ||
+        !(m->center == picture.center) || !(m->size == picture.size) || m->flipX != r->flipX ||
+        m->flipY != r->flipY)
+        return true;
+    const float reach = (std::abs(picture.center.x) + std::abs(picture.center.y) +
+                         picture.size.x + picture.size.y) *
+                        std::max(std::abs(scale.x), std::abs(scale.y));
+    const float margin = 1e-5f * (std::abs(lastX) + std::abs(m->at) + 4.f * reach + 1.f);
+    const float low = (m->halfWidth - margin) - choke;
+    if (!std::isfinite(low) || !std::isfinite(margin)) return true;
+    return x + screenBounds.x > lastX + low || x - screenBounds.x < firstX - low;
+}
+
 bool BackgroundLoop::RepositionChildObjects(SceneObject& layer) {
     // Looked up in place each frame: the row's ends change as copies jump.
     if (layer.children().empty()) return false;
     SceneObject& first = *layer.children().front();
     SceneObject& last = LastDescendant(layer);
-    const float h = HalfWidth(last) - choke;
     const float x = gameObject().position().x;
     const Vec3 lastAt = last.position(), firstAt = first.position();
+    if (!MayPassAnEnd(layer, last, lastAt.x, firstAt.x, x)) return false;
+    const float halfWidth = HalfWidth(last);
+    if (const auto* r = last.GetComponent<SpriteRenderer>(); r && std::isfinite(halfWidth)) {
+        auto m = std::find_if(measures_.begin(), measures_.end(),
+                              [&](const Measure& e) { return e.layer == &layer; });
+        if (m == measures_.end()) m = measures_.insert(measures_.end(), Measure{&layer});
+        const Bounds picture = r->sprite.bounds();
+        *m = {&layer,          last.rotation(), last.lossyScale(), picture.center, picture.size,
+              r->flipX,        r->flipY,        lastAt.x,          halfWidth};
+    }
+    const float h = halfWidth - choke;
     if (x + screenBounds.x > lastAt.x + h) {
         MakeLastChild(layer, first);
         first.SetPosition({lastAt.x + 2.f * h, lastAt.y, lastAt.z});

@@ -46,8 +46,25 @@ class BackgroundLoop : public Behaviour {
     // level (full screen, a phone turned) widens what the rows must cover.
     void FollowViewSize();
     void AddCopy(SceneObject& layer, const SpriteRenderer& model, int index, Vec3 at);
+    // False when neither end of the layer's row can be passed this frame, shown without
+    // measuring its end copy's picture (see the .cpp).
+    bool MayPassAnEnd(const SceneObject& layer, const SceneObject& last, float lastX,
+                      float firstX, float x);
     Vec2 viewHalf_;
     int viewWidth_ = 0, viewHeight_ = 0;
+
+    // The last measured half width of a row's end copy, with what it depends on besides
+    // the copy's place: its turn, its scale and its picture's bounds and flips.
+    struct Measure {
+        const SceneObject* layer = nullptr;
+        float rotation = 0.f;
+        Vec3 scale;
+        Vec2 center, size;
+        bool flipX = false, flipY = false;
+        float at = 0.f;
+        float halfWidth = 0.f;
+    };
+    std::vector<Measure> measures_;
 };
 
 }  // namespace dw

@@ -75,6 +75,35 @@ TEST(BackgroundLoop, CopiesWrapAroundTheEndsOneAtATime) {
     ExpectRow(hills, {{"Hills3", -7.8f}, {"Hills0", 0.f}, {"Hills1", 7.9f}, {"Hills2", 15.8f}});
 }
 
+struct EndCopyChange {
+    const char* name;
+    void (*apply)(SceneObject& copy);
+};
+
+class EndCopy : public ::testing::TestWithParam<EndCopyChange> {};
+
+// The row's end copy narrowed to a 2-unit half width after frames at rest: the view's
+// right edge at 18 now passes it (15.8 + 1.9), where the 4-unit copy it was would have
+// held the row (15.8 + 3.9).
+TEST_P(EndCopy, ARowFollowsItsEndCopyNarrowedInAnyWay) {
+    Background b;
+    SceneObject* hills = b.h->engine->Find("Hills");
+    b.h->Frames(3);
+    GetParam().apply(*b.h->engine->Find("Hills2"));
+    b.camera->SetPosition({8.f, 0.f, -10.f});
+    b.h->Frames(1);
+    ExpectRow(hills, {{"Hills0", 0.f}, {"Hills1", 7.9f}, {"Hills2", 15.8f}, {"Hills3", 19.6f}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, EndCopy,
+    ::testing::Values(
+        EndCopyChange{"NarrowerPicture",
+                      [](SceneObject& c) { c.GetComponent<SpriteRenderer>()->sprite.rect.w = 400.f; }},
+        EndCopyChange{"ScaledDown", [](SceneObject& c) { c.SetLocalScale({0.5f, 1.f, 1.f}); }},
+        EndCopyChange{"TurnedUpright", [](SceneObject& c) { c.SetLocalRotation(90.f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A window made wider during a level (full screen, 20:9): the bounds take the wider view
 // and the row gets the copies the start-up would have laid out for it, around the view
 // at once.
