@@ -141,7 +141,7 @@ void DrawQueue::EraseOccluder(size_t k) {
 
 void DrawQueue::Subtract(const RectF& r, std::vector<RectF>& out) {
     out.clear();
-    auto& [near, xs, spans, gaps, previous, covering, starts, fill, overlaps] = scratch_;
+    auto& [near, xs, spans, gaps, previous, covering, starts, fill] = scratch_;
     // Every piece of the frame is tested against every hole so far: the tests run over the
     // holes' sides laid out side by side, several at a time, without a branch each.
     const float rx1 = r.x + r.w, ry1 = r.y + r.h;
@@ -150,8 +150,7 @@ void DrawQueue::Subtract(const RectF& r, std::vector<RectF>& out) {
     const float* x1 = edges_[1].data();
     const float* y0 = edges_[2].data();
     const float* y1 = edges_[3].data();
-    overlaps.resize(count);
-    int* hit = overlaps.data();
+    near.clear();
     size_t i = 0;
     using Floats = float __attribute__((vector_size(16)));
     using Ints = int __attribute__((vector_size(16)));
@@ -163,14 +162,14 @@ void DrawQueue::Subtract(const RectF& r, std::vector<RectF>& out) {
         std::memcpy(&b, x1 + i, sizeof b);
         std::memcpy(&c, y0 + i, sizeof c);
         std::memcpy(&d, y1 + i, sizeof d);
-        const Ints m = (a < right) & (left < b) & (c < top) & (bottom < d);
-        std::memcpy(hit + i, &m, sizeof m);
+        const Ints hit = (a < right) & (left < b) & (c < top) & (bottom < d);
+        if (!(hit[0] | hit[1] | hit[2] | hit[3])) continue;  // most often
+        for (int lane = 0; lane < 4; ++lane)
+            if (hit[lane]) near.push_back(&occluders_[i + lane]);
     }
     for (; i < count; ++i)
-        hit[i] = (x0[i] < rx1) & (r.x < x1[i]) & (y0[i] < ry1) & (r.y < y1[i]);
-    near.clear();
-    for (size_t i = 0; i < count; ++i)
-        if (hit[i]) near.push_back(&occluders_[i]);
+        if ((x0[i] < rx1) & (r.x < x1[i]) & (y0[i] < ry1) & (r.y < y1[i]))
+            near.push_back(&occluders_[i]);
     if (near.empty()) {
         out.push_back(r);
         return;

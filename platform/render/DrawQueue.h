@@ -142,7 +142,6 @@ class DrawQueue {
         std::vector<std::pair<float, float>> spans, gaps, previous;
         std::vector<Covering> covering;
         std::vector<int> starts, fill;  // where each column's spans begin in `spans`
-        std::vector<int> overlaps;
     };
     std::vector<Piece> kept_;
     std::vector<RectF> occluders_;
