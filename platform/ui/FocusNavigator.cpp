@@ -47,6 +47,7 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates(Engine& engine
         if (r.w <= 1.f || r.h <= 1.f) continue;
         out.push_back({s, r});
     }
+    if (out.empty()) return out;
     // Reachable: a pointer at its middle lands on it (or on a control inside it), so what
     // lies under a modal panel is out.
     std::vector<Vec2> middles;

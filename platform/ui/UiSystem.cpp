@@ -31,7 +31,11 @@ Component* HandlerFrom(SceneObject* o) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      selectablesSet_(engine.Tracked(Selectable::kTracked)),
+      groupsSet_(engine.Tracked(CanvasGroup::kTracked)),
+      canvasesSet_(engine.Tracked(Canvas::kTracked)) {
     engine_.AddSystem(this);
 }
 
@@ -75,10 +79,9 @@ std::vector<Component*> UiSystem::WidgetsUnder(const std::vector<Vec2>& pixels) 
 }
 
 void UiSystem::Refresh() {
-    const TrackedSet& selectables = engine_.Tracked(Selectable::kTracked);
-    const std::array<std::uint64_t, 3> versions{selectables.version(),
-                                                engine_.Tracked(CanvasGroup::kTracked).version(),
-                                                engine_.Tracked(Canvas::kTracked).version()};
+    const TrackedSet& selectables = selectablesSet_;
+    const std::array<std::uint64_t, 3> versions{selectables.version(), groupsSet_.version(),
+                                                canvasesSet_.version()};
     bool stale = versions != seenVersions_;
     for (Component* c : selectables.items())
         if (static_cast<Selectable*>(c)->TakeMoved()) stale = true;
@@ -105,7 +108,7 @@ void UiSystem::Refresh() {
 
 void UiSystem::UpdateLooks() {
     // Layouts read the window size from their canvas.
-    for (Component* c : engine_.Tracked(Canvas::kTracked).items()) {
+    for (Component* c : canvasesSet_.items()) {
         static_cast<Canvas*>(c)->SetScreenSize(screenSize_);
         static_cast<Canvas*>(c)->SetInterfaceScale(interfaceScale_);
     }

@@ -118,6 +118,10 @@ class UiSystem : public FrameSystem {
     int NextScriptPointer() { return nextScriptPointer_++; }
 
     Engine& engine_;
+    // The engine keeps each kind's set for its whole life: looked up once, not each frame.
+    const TrackedSet& selectablesSet_;
+    const TrackedSet& groupsSet_;
+    const TrackedSet& canvasesSet_;
     Vec2 screenSize_{1280.f, 720.f};
     float interfaceScale_ = 1.f;
     std::function<void(bool)> textInput_;
