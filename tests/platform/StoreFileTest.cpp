@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <sstream>
@@ -50,6 +51,35 @@ class StoreFileTest : public ::testing::Test {
     fs::path file = dir.path() / "settings.db";
     CapturingLogSink log;
 };
+
+// Runs `saves` in a child process, which opens the store into `store`, and kills the child
+// with SIGKILL while that store is still open; `saves` returns true when everything it
+// saved said so. The child is killed before any check can return early, so none is ever
+// left behind.
+void SaveInAChildThenKillIt(const std::function<bool(std::unique_ptr<Store>& store)>& saves) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        std::unique_ptr<Store> store;
+        const char status = saves(store) ? 'k' : 'x';
+        if (write(ready[1], &status, 1) != 1) _exit(3);
+        for (;;) pause();  // the parent kills us here, the store still open
+    }
+    close(ready[1]);
+    char status = 0;
+    const ssize_t got = read(ready[0], &status, 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_EQ(got, 1);
+    EXPECT_EQ(status, 'k');
+    ASSERT_TRUE(WIFSIGNALED(wstatus));
+    EXPECT_EQ(WTERMSIG(wstatus), SIGKILL);
+}
 
 TEST_F(StoreFileTest, ValuesSurviveReopeningBitForBit) {
     const int ints[] = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -285,37 +315,16 @@ TEST_F(StoreFileTest, RepeatedBadFilesGetDistinctNames) {
 }
 
 TEST_F(StoreFileTest, AKilledProcessKeepsEverythingUpToItsLastSave) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        char status = 'x';
-        {
-            auto store = Store::Open(dir.path());
-            store->SetInt("currentMoney", 1234);
-            store->SetFloat("totalTime", 0.1f);
-            store->SetString("PlayerName", "Killed 💀");
-            if (store->Save()) status = 'k';
-            store->SetInt("currentMoney", 999);  // never saved
-            store->SetInt("unsaved", 1);
-            if (write(ready[1], &status, 1) != 1) _exit(3);
-            for (;;) pause();  // the parent kills us here, store still open
-        }
-    }
-    close(ready[1]);
-    // Kill before any assertion can return early, so no child is ever left behind.
-    char status = 0;
-    const ssize_t got = read(ready[0], &status, 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int wstatus = 0;
-    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
-    ASSERT_EQ(got, 1);
-    EXPECT_EQ(status, 'k');
-    ASSERT_TRUE(WIFSIGNALED(wstatus));
-    EXPECT_EQ(WTERMSIG(wstatus), SIGKILL);
+    ASSERT_NO_FATAL_FAILURE(SaveInAChildThenKillIt([&](std::unique_ptr<Store>& store) {
+        store = Store::Open(dir.path());
+        store->SetInt("currentMoney", 1234);
+        store->SetFloat("totalTime", 0.1f);
+        store->SetString("PlayerName", "Killed 💀");
+        const bool saved = store->Save();
+        store->SetInt("currentMoney", 999);  // never saved
+        store->SetInt("unsaved", 1);
+        return saved;
+    }));
     // The save is still only in the write-ahead log: reopening must recover it from there.
     EXPECT_TRUE(fs::exists(file.native() + "-wal"));
 
@@ -408,41 +417,22 @@ TEST_F(StoreFileTest, AQuitUnderAForeignLockWaitsItsBudgetOnceAndNamesWhatIsLost
 }
 
 TEST_F(StoreFileTest, ASaveAfterABackgroundCheckpointSurvivesAKill) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        char status = 'x';
-        {
-            auto store = Store::Open(dir.path());
-            bool saved = true;
-            // Enough one-key saves to fill the log past the checkpoint size several times.
-            for (int i = 0; i < 3 * Checkpointer::kLogPages; ++i) {
-                store->SetInt("counter", i);
-                saved &= store->Save();
-            }
-            const uint64_t done = store->Checkpoint();
-            // The log is folded in, so the next save starts it over from its first frame.
-            store->SetInt("afterCheckpoint", 7);
-            store->SetString("PlayerName", "Still here");
-            if (saved && done >= 1 && store->Save()) status = 'k';
-            store->SetInt("unsaved", 1);
-            if (write(ready[1], &status, 1) != 1) _exit(3);
-            for (;;) pause();
+    ASSERT_NO_FATAL_FAILURE(SaveInAChildThenKillIt([&](std::unique_ptr<Store>& store) {
+        store = Store::Open(dir.path());
+        bool saved = true;
+        // Enough one-key saves to fill the log past the checkpoint size several times.
+        for (int i = 0; i < 3 * Checkpointer::kLogPages; ++i) {
+            store->SetInt("counter", i);
+            saved &= store->Save();
         }
-    }
-    close(ready[1]);
-    char status = 0;
-    const ssize_t got = read(ready[0], &status, 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int wstatus = 0;
-    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
-    ASSERT_EQ(got, 1);
-    EXPECT_EQ(status, 'k');
-    ASSERT_TRUE(WIFSIGNALED(wstatus));
+        const uint64_t done = store->Checkpoint();
+        // The log is folded in, so the next save starts it over from its first frame.
+        store->SetInt("afterCheckpoint", 7);
+        store->SetString("PlayerName", "Still here");
+        saved = saved && done >= 1 && store->Save();
+        store->SetInt("unsaved", 1);
+        return saved;
+    }));
     // The log was left longer than its frames, zeroed room for the saves to come: reading
     // it back stops where the frames do.
     ASSERT_TRUE(fs::exists(file.native() + "-wal"));
@@ -461,33 +451,15 @@ TEST_F(StoreFileTest, ASaveAfterABackgroundCheckpointSurvivesAKill) {
 // than its first region is still read back whole after a kill.
 TEST_F(StoreFileTest, SavesPastTheFirstRegionOfTheLogIndexSurviveAKill) {
     constexpr int kSaves = LogIndexRoom::kFirstRegionFrames + 500;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        char status = 'k';
-        {
-            auto store = Store::Open(dir.path());
-            for (int i = 0; i < kSaves; ++i) {
-                store->SetInt("counter", i);
-                if (!store->Save()) status = 'x';
-            }
-            if (write(ready[1], &status, 1) != 1) _exit(3);
-            for (;;) pause();
+    ASSERT_NO_FATAL_FAILURE(SaveInAChildThenKillIt([&](std::unique_ptr<Store>& store) {
+        store = Store::Open(dir.path());
+        bool saved = true;
+        for (int i = 0; i < kSaves; ++i) {
+            store->SetInt("counter", i);
+            saved &= store->Save();
         }
-    }
-    close(ready[1]);
-    char status = 0;
-    const ssize_t got = read(ready[0], &status, 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int wstatus = 0;
-    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
-    ASSERT_EQ(got, 1);
-    EXPECT_EQ(status, 'k');
-    ASSERT_TRUE(WIFSIGNALED(wstatus));
+        return saved;
+    }));
     const int regions = LogIndexRoom::RegionOf(Checkpointer::kMostLogPages) + 1;
     EXPECT_GE(fs::file_size(file.native() + "-shm"),
               std::uintmax_t(regions) * LogIndexRoom::kRegionBytes);

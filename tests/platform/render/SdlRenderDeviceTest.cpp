@@ -8,30 +8,12 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/SdlRenderDevice.h"
+#include "support/SoftwareRenderer.h"
 
 namespace dw {
 namespace {
 
-// A real SDL renderer on the dummy video driver (software), read back pixel by pixel.
-class SdlDevice : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-        window = SDL_CreateWindow("test", 0, 0, 160, 120, SDL_WINDOW_HIDDEN);
-        if (!window) GTEST_SKIP() << SDL_GetError();
-        device = SdlRenderDevice::Create(window, false);
-        if (!device) GTEST_SKIP() << "no renderer";
-    }
-    void TearDown() override {
-        device.reset();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderDevice> device;
-};
+using SdlDevice = test::SoftwareRenderer<160, 120>;
 
 TEST_F(SdlDevice, DrawsQuadsAndTrianglesAndReadsThemBack) {
     ASSERT_EQ(device->OutputSize(), (Vec2{160.f, 120.f}));

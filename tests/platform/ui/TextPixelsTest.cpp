@@ -13,34 +13,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TtfTextRasterizer.h"
 #include "platform/ui/UiFactory.h"
+#include "support/SoftwareRenderer.h"
 
 namespace dw {
 namespace {
 
-// A real SDL renderer on the dummy video driver (software), at the interface's reference
-// size so a unit is a pixel, read back pixel by pixel.
-class TextPixels : public ::testing::Test {
+// At the interface's reference size, so a unit is a pixel.
+class TextPixels : public test::SoftwareRenderer<1280, 720> {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-        window = SDL_CreateWindow("test", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-        if (!window) GTEST_SKIP() << SDL_GetError();
-        device = SdlRenderDevice::Create(window, false);
-        if (!device) GTEST_SKIP() << "no renderer";
-    }
-    void TearDown() override {
-        device.reset();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
     struct Backdrop : RenderPass {
         void Draw(Engine&, RenderDevice& d) override { d.Clear(Color::Hex(0x4a90c8)); }
     };
 
-    SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderDevice> device;
     ui::TtfTextRasterizer fonts;
 };
 
